@@ -1,0 +1,30 @@
+#include "ZelvoApplication.h"
+
+#include "platform/ErrorReport.h"
+#include "platform/RuntimeError.h"
+
+#include <QIcon>
+
+#include <exception>
+
+ZelvoApplication::ZelvoApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("zelvo-e-lettere"));
+    setApplicationDisplayName(QStringLiteral("Zelvo e Lettere"));
+    setDesktopFileName(QStringLiteral("zelvo-e-lettere"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/envelope-icon.svg")));
+    // The main window decides when the program ends; hiding it for another
+    // window must not end it.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool ZelvoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const platform::RuntimeError& error) {
+        platform::reportUnhandledError(error.message());
+    } catch (const std::exception& error) {
+        platform::reportUnhandledError(QString::fromLocal8Bit(error.what()));
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+// The program's application object. A run-time error that no handler traps
+// ends up here: it is reported and the program ends, as the toolkit's default
+// handling of an unhandled error does.
+class ZelvoApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    ZelvoApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

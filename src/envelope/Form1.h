@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ControlArray.h"
+
+#include <QWidget>
+
+class QLabel;
+class QCloseEvent;
+
+namespace platform {
+class MultiLineTextBox;
+class PictureBox;
+}  // namespace platform
+
+// The main window, drawn as an envelope: the sender's address at the top left,
+// the recipient's at the bottom right, and five picture buttons that close,
+// minimise, print, show the credits and open the setup.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Indexes of the picture buttons in Image2.
+    enum PictureButton { Close = 0, Minimise = 1, Print = 2, Info = 3, Setup = 4 };
+
+    // Creates the window with its controls and runs its Load handler; the
+    // window stays hidden until shown.
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The click handler of the picture buttons, by the clicked member's index.
+    void Image2_Click(int index);
+
+    // 0 sender, 1 recipient.
+    const platform::ControlArray<platform::MultiLineTextBox>& Text1() const { return m_text1; }
+    const platform::ControlArray<platform::PictureBox>& Image2() const { return m_image2; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void createFigures();
+    void createPictures();
+    void createAddressBoxes();
+    void createPictureButtons();
+
+    platform::ControlArray<platform::MultiLineTextBox> m_text1{QStringLiteral("Text1")};
+    platform::ControlArray<platform::PictureBox> m_image2{QStringLiteral("Image2")};
+    QLabel* m_label3 = nullptr;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+
+// Ends the program at once with status 0: the event loop stops before any
+// further handler runs. Nothing is saved.
+void endProgram();
+
+}  // namespace platform

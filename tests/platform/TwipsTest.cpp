@@ -1,0 +1,24 @@
+#include "platform/Twips.h"
+
+#include <gtest/gtest.h>
+
+struct TwipsCase {
+    int twips;
+    qreal dpi;
+    int pixels;
+};
+
+class TwipsToPixels : public ::testing::TestWithParam<TwipsCase> {};
+
+TEST_P(TwipsToPixels, ScalesByScreenResolutionAndRounds)
+{
+    const TwipsCase& c = GetParam();
+    EXPECT_EQ(platform::twipsToPixels(c.twips, c.dpi), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TwipsToPixels,
+                         ::testing::Values(TwipsCase{0, 96, 0}, TwipsCase{15, 96, 1},
+                                           TwipsCase{7, 96, 0}, TwipsCase{8, 96, 1},
+                                           TwipsCase{1440, 96, 96}, TwipsCase{9945, 96, 663},
+                                           TwipsCase{255, 96, 17}, TwipsCase{1440, 144, 144},
+                                           TwipsCase{5040, 120, 420}));
