@@ -10,7 +10,6 @@
 ZelvoApplication::ZelvoApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("zelvo-e-lettere"));
-    setApplicationDisplayName(QStringLiteral("Zelvo e Lettere"));
     setDesktopFileName(QStringLiteral("zelvo-e-lettere"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/envelope-icon.svg")));
     // The main window decides when the program ends; hiding it for another

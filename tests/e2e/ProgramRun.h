@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// The built program, started as a user starts it, on a given display, with
+// its own settings folder and print system.
+class ProgramRun {
+public:
+    struct Environment {
+        QString display;
+        QString configHome;  // XDG_CONFIG_HOME
+        QString cupsServer;  // CUPS_SERVER; the machine's own when empty
+    };
+
+    explicit ProgramRun(const Environment& environment);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    bool waitForExit(int timeoutMs = 10000);
+    int exitCode() const { return m_process.exitCode(); }
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    // What the program wrote to standard error so far.
+    QString errors();
+
+private:
+    QProcess m_process;
+    QString m_errors;
+};
