@@ -1,0 +1,349 @@
+#include "FileSizeLimit.h"
+#include "PermissionChecks.h"
+#include "TestCoordinateBoxes.h"
+#include "platform/RuntimeError.h"
+#include "settings/SettingsFile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+using platform::RuntimeError;
+
+namespace {
+
+// The system's words for an error number, as the messages carry them.
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+const QByteArray kFactoryBytes = QByteArrayLiteral(
+    "90\r\n55\r\n295\r\n145\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n150\r\n");
+
+QStringList factoryTexts()
+{
+    return {QStringLiteral("90"),  QStringLiteral("55"),  QStringLiteral("295"),
+            QStringLiteral("145"), QStringLiteral("160"), QStringLiteral("50"),
+            QStringLiteral("295"), QStringLiteral("145"), QStringLiteral("145"),
+            QStringLiteral("50"),  QStringLiteral("290"), QStringLiteral("150")};
+}
+
+class SettingsFileTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_root.isValid()); }
+
+    QString folder() const { return m_root.path() + u'/'; }
+    DirectoryLookup lookup() const
+    {
+        return [this] { return folder(); };
+    }
+    QString settingsPath() const { return folder() + QStringLiteral("ndrc.dll"); }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        return file.readAll();
+    }
+    // The only entries of the folder, so that no half-written file is left.
+    QStringList entries() const
+    {
+        return QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir m_root;
+};
+
+TEST_F(SettingsFileTest, AMissingFileGetsTheFactoryValuesWhichAreThenRead)
+{
+    ASSERT_EQ(kFactoryBytes.size(), 56);
+    TestCoordinateBoxes boxes;
+
+    LoadSettings(boxes, lookup());
+
+    EXPECT_EQ(read(settingsPath()), kFactoryBytes);
+    EXPECT_EQ(boxes.texts(), factoryTexts());
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("ndrc.dll")});
+}
+
+TEST_F(SettingsFileTest, FactorySettingsReplaceWhateverTheFileHeld)
+{
+    write(settingsPath(), QByteArray(500, 'x'));
+    WriteFactorySettings(settingsPath());
+    EXPECT_EQ(read(settingsPath()), kFactoryBytes);
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList expected;  // what the twelve boxes hold afterwards
+};
+
+QStringList withOld(QStringList texts)
+{
+    while (texts.size() < 12) {
+        texts.append(QStringLiteral("old"));
+    }
+    return texts;
+}
+
+TEST_F(SettingsFileTest, APresentFileIsReadLineByLineAndNotRewritten)
+{
+    const ReadCase cases[] = {
+        {"empty", QByteArray(), withOld({})},
+        {"five lines", "1\r\n2\r\n3\r\n4\r\n5\r\n",
+         withOld({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                  QStringLiteral("4"), QStringLiteral("5")})},
+        {"twelve lines, the last without CR LF", kFactoryBytes.chopped(2), factoryTexts()},
+        {"spaces go, tabs stay", "  90  \r\n\t55\r\n295\t\r\n \t 145 \t \r\n   \r\n",
+         withOld({QStringLiteral("90"), QStringLiteral("\t55"), QStringLiteral("295\t"),
+                  QStringLiteral("\t 145 \t"), QString()})},
+        {"a lone CR or LF stays in its line", "1\n2\r\n3\r\r\n\r4\r\n5\r",
+         withOld({QStringLiteral("1\n2"), QStringLiteral("3\r"), QStringLiteral("\r4"),
+                  QStringLiteral("5\r")})},
+        {"any text, whole", "\r\n1234\r\nabc def\r\n\xE8\xFF\r\n",
+         withOld({QString(), QStringLiteral("1234"), QStringLiteral("abc def"),
+                  QStringLiteral("èÿ")})},
+    };
+    for (const auto& [name, bytes, expected] : cases) {
+        SCOPED_TRACE(name);
+        write(settingsPath(), bytes);
+        TestCoordinateBoxes boxes(withOld({}));
+
+        LoadSettings(boxes, lookup());
+
+        EXPECT_EQ(boxes.texts(), expected);
+        EXPECT_EQ(read(settingsPath()), bytes);
+    }
+}
+
+TEST_F(SettingsFileTest, AThirteenthLineFindsNoBox)
+{
+    for (const QByteArray& extra : {QByteArrayLiteral("\r\n"), QByteArrayLiteral("7")}) {
+        SCOPED_TRACE(extra.constData());
+        write(settingsPath(), kFactoryBytes + extra);
+        TestCoordinateBoxes boxes;
+        try {
+            LoadSettings(boxes, lookup());
+            FAIL() << "no error";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.kind(), RuntimeError::Kind::ControlArrayIndex);
+            EXPECT_TRUE(error.message().contains(settingsPath())) << error.what();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("13"))) << error.what();
+        }
+        EXPECT_EQ(boxes.texts(), factoryTexts());
+    }
+}
+
+TEST_F(SettingsFileTest, AFileInOtherLettersCountsAsMissing)
+{
+    const QString otherLetters = folder() + QStringLiteral("NDRC.DLL");
+    write(otherLetters, "1\r\n");
+    TestCoordinateBoxes boxes;
+
+    LoadSettings(boxes, lookup());
+
+    EXPECT_EQ(boxes.texts(), factoryTexts());
+    EXPECT_EQ(read(settingsPath()), kFactoryBytes);
+    EXPECT_EQ(read(otherLetters), QByteArray("1\r\n"));
+}
+
+TEST_F(SettingsFileTest, EveryByteReadIsWrittenBackUnchanged)
+{
+    // All 256 byte values over twelve lines, none with a space at an end or
+    // a CR before an LF, so that reading keeps every one of them.
+    QByteArray bytes;
+    for (int line = 0; line < 12; ++line) {
+        for (int byte = line * 22; byte < std::min(line * 22 + 22, 256); ++byte) {
+            bytes.append(static_cast<char>(byte));
+        }
+        bytes.append("\r\n");
+    }
+    write(settingsPath(), bytes);
+    TestCoordinateBoxes boxes;
+
+    LoadSettings(boxes, lookup());
+    SaveSettings(boxes, lookup());
+
+    EXPECT_EQ(read(settingsPath()), bytes);
+}
+
+TEST_F(SettingsFileTest, SaveWritesTheTrimmedBoxesInIndexOrder)
+{
+    TestCoordinateBoxes factory(factoryTexts());
+    SaveSettings(factory, lookup());
+    EXPECT_EQ(read(settingsPath()), kFactoryBytes);
+
+    QStringList texts = factoryTexts();
+    texts[0] = QStringLiteral("  12 ");
+    texts[1] = QStringLiteral("007");
+    texts[2] = QString();
+    texts[3] = QStringLiteral("\t5");
+    texts[11] = QStringLiteral("€");  // no Latin-1 byte for it
+    SaveSettings(TestCoordinateBoxes(texts), lookup());
+    EXPECT_EQ(read(settingsPath()),
+              "12\r\n007\r\n\r\n\t5\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n?\r\n");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("ndrc.dll")});
+}
+
+TEST_F(SettingsFileTest, EachLoadAndSaveAsksForTheFolderAnew)
+{
+    ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("a")));
+    ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("b")));
+    QStringList answers{folder() + QStringLiteral("a/"), folder() + QStringLiteral("b/")};
+    const DirectoryLookup changing = [&answers] { return answers.takeFirst(); };
+    TestCoordinateBoxes boxes;
+
+    LoadSettings(boxes, changing);
+    boxes.setText(0, QStringLiteral("1"));
+    SaveSettings(boxes, changing);
+
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(read(folder() + QStringLiteral("a/ndrc.dll")), kFactoryBytes);
+    EXPECT_EQ(read(folder() + QStringLiteral("b/ndrc.dll")), "1" + kFactoryBytes.mid(2));
+}
+
+TEST_F(SettingsFileTest, NoFolderMeansTheCurrentFolder)
+{
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_root.path()));
+    TestCoordinateBoxes boxes;
+    LoadSettings(boxes, [] { return QString(); });
+    QDir::setCurrent(current);
+
+    EXPECT_EQ(read(settingsPath()), kFactoryBytes);
+    EXPECT_EQ(boxes.texts(), factoryTexts());
+}
+
+struct FailureCase {
+    const char* name;
+    QString folder;         // what the lookup answers
+    QString reason;
+};
+
+TEST_F(SettingsFileTest, FailuresNameTheFileAndTheReason)
+{
+    write(folder() + QStringLiteral("plain"), "x");
+    ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("d/ndrc.dll")));
+    const FailureCase cases[] = {
+        {"folder missing", folder() + QStringLiteral("missing/"), reason(ENOENT)},
+        {"folder is a file", folder() + QStringLiteral("plain/"), reason(ENOTDIR)},
+        {"file is a folder", folder() + QStringLiteral("d/"), QStringLiteral("directory")},
+    };
+    for (const auto& [name, answer, why] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = answer + QStringLiteral("ndrc.dll");
+        const DirectoryLookup failing = [&answer] { return answer; };
+        for (const bool saving : {false, true}) {
+            SCOPED_TRACE(saving ? "save" : "load");
+            TestCoordinateBoxes boxes(factoryTexts());
+            try {
+                saving ? SaveSettings(boxes, failing) : LoadSettings(boxes, failing);
+                ADD_FAILURE() << "no error";
+            } catch (const RuntimeError& error) {
+                EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
+                EXPECT_TRUE(error.message().contains(path)) << error.what();
+                EXPECT_TRUE(error.message().contains(why)) << error.what();
+            }
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileStopsTheLoad)
+{
+    write(settingsPath(), kFactoryBytes);
+    ASSERT_TRUE(QFile::setPermissions(settingsPath(), QFileDevice::WriteOwner));
+    const PermissionChecks checks;
+    if (!checks.active()) {
+        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
+    }
+    TestCoordinateBoxes boxes;
+    try {
+        LoadSettings(boxes, lookup());
+        FAIL() << "no error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
+        EXPECT_TRUE(error.message().contains(settingsPath())) << error.what();
+        EXPECT_TRUE(error.message().contains(reason(EACCES))) << error.what();
+    }
+}
+
+// A save that fails, at the start or half-way, leaves the previous file whole.
+class FailedSaveTest : public SettingsFileTest {
+protected:
+    void SetUp() override
+    {
+        SettingsFileTest::SetUp();
+        write(settingsPath(), m_previous);
+    }
+    void expectPreviousFileWhole()
+    {
+        EXPECT_EQ(read(settingsPath()), m_previous);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("ndrc.dll")});
+    }
+    void expectFileError(const std::function<void()>& save, int error)
+    {
+        try {
+            save();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& thrown) {
+            EXPECT_EQ(thrown.kind(), RuntimeError::Kind::File);
+            EXPECT_TRUE(thrown.message().contains(settingsPath())) << thrown.what();
+            EXPECT_TRUE(thrown.message().contains(reason(error))) << thrown.what();
+        }
+    }
+
+    const QByteArray m_previous = QByteArrayLiteral("1\r\n2\r\n3\r\n");
+    const TestCoordinateBoxes m_boxes{factoryTexts()};
+};
+
+TEST_F(FailedSaveTest, IntoAReadOnlyFolder)
+{
+    const QFileDevice::Permissions readOnly =
+        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::ExeUser;
+    const QFileDevice::Permissions old = QFile::permissions(m_root.path());
+    ASSERT_TRUE(QFile::setPermissions(m_root.path(), readOnly));
+    bool checked = false;
+    {
+        const PermissionChecks checks;
+        if (checks.active()) {
+            expectFileError([this] { SaveSettings(m_boxes, lookup()); }, EACCES);
+            expectFileError([this] { WriteFactorySettings(settingsPath()); }, EACCES);
+            checked = true;
+        }
+    }
+    QFile::setPermissions(m_root.path(), old);
+    if (!checked) {
+        GTEST_SKIP() << "permission bits cannot be made to hold for this process";
+    }
+    expectPreviousFileWhole();
+}
+
+TEST_F(FailedSaveTest, WhenTheDiskFillsHalfWay)
+{
+    {
+        // Room for the old file's size, not for the new one's.
+        const FileSizeLimit limit(static_cast<rlim_t>(m_previous.size()));
+        expectFileError([this] { SaveSettings(m_boxes, lookup()); }, EFBIG);
+        expectFileError([this] { WriteFactorySettings(settingsPath()); }, EFBIG);
+    }
+    expectPreviousFileWhole();
+}
+
+}  // namespace
