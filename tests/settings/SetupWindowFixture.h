@@ -1,0 +1,116 @@
+#pragma once
+
+#include "envelope/Form1.h"
+#include "platform/PictureBox.h"
+#include "platform/TextBox.h"
+#include "settings/Form2.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline const QByteArray kFactoryBytes = QByteArrayLiteral(
+    "90\r\n55\r\n295\r\n145\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n150\r\n");
+
+// The program as a user meets it: a configuration folder of the test's own,
+// on the real file system, the main window started as main() starts it, and
+// the setup window reached through its picture button.
+class SetupWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_config.isValid());
+        // Read by the system-directory call each time a settings path is built.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
+
+    void TearDown() override { m_form1.reset(); }
+
+    QString settingsPath() const
+    {
+        return m_config.path() + QStringLiteral("/zelvo-e-lettere/ndrc.dll");
+    }
+
+    // A settings file that the next start finds.
+    void writeSettings(const QByteArray& bytes) const
+    {
+        ASSERT_TRUE(QDir().mkpath(m_config.path() + QStringLiteral("/zelvo-e-lettere")));
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QByteArray settingsBytes() const
+    {
+        QFile file(settingsPath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return file.readAll();
+    }
+
+    // A start of the program: the main window loads the setup window hidden,
+    // then shows.
+    void start()
+    {
+        m_form1.reset();
+        m_form1 = std::make_unique<Form1>();
+        m_form1->show();
+        m_form1->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form1.get()));
+    }
+
+    void openSetup()
+    {
+        QTest::mouseClick(form1().Image2()(Form1::Setup), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form2()));
+    }
+
+    void clickTorna() { QTest::mouseClick(form2().Command1(), Qt::LeftButton); }
+
+    Form1& form1() { return *m_form1; }
+    Form2& form2() { return m_form1->setupWindow(); }
+    platform::TextBox* box(int index) { return form2().Text1()(index); }
+    QRadioButton* option(int index) { return form2().Option1()(index); }
+
+    QStringList boxTexts()
+    {
+        QStringList texts;
+        for (const auto& [index, text1] : form2().Text1()) {
+            texts.append(text1->text());
+        }
+        return texts;
+    }
+
+    // Replaces a box's text by typing, as a user does: select all, delete,
+    // then type the characters one key at a time.
+    static void retype(platform::TextBox* target, const QString& keys)
+    {
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Backspace);
+        QTest::keyClicks(target, keys);
+    }
+
+    // Replaces a box's text by pasting it from the clipboard.
+    static void paste(platform::TextBox* target, const QString& text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QTemporaryDir m_config;
+    std::unique_ptr<Form1> m_form1;
+};

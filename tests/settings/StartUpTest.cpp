@@ -1,0 +1,144 @@
+#include "SetupWindowFixture.h"
+#include "platform/MultiLineTextBox.h"
+#include "platform/RuntimeError.h"
+#include "settings/CoordinateRules.h"
+
+#include <algorithm>
+
+using platform::RuntimeError;
+
+namespace {
+
+QStringList factoryTexts()
+{
+    QStringList texts;
+    for (const char* value : kFactoryValues) {
+        texts.append(QLatin1String(value));
+    }
+    return texts;
+}
+
+bool anyWindowVisible()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* window) { return window->isVisible(); });
+}
+
+}  // namespace
+
+using StartUpTest = SetupWindowTest;
+
+TEST_F(StartUpTest, StartWritesTheFactoryFileAndLoadsItBehindTheHiddenSetupWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    EXPECT_EQ(settingsBytes(), kFactoryBytes);
+    EXPECT_EQ(boxTexts(), factoryTexts());
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_TRUE(option(0)->isChecked());
+}
+
+TEST_F(StartUpTest, StartReadsAnExistingFileWithoutWritingIt)
+{
+    const QByteArray bytes = QByteArrayLiteral(" 1 \r\nabc\r\n\t3");
+    ASSERT_NO_FATAL_FAILURE(writeSettings(bytes));
+
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    EXPECT_EQ(settingsBytes(), bytes);
+    QStringList expected(12, QString());
+    expected[0] = QStringLiteral("1");
+    expected[1] = QStringLiteral("abc");
+    expected[2] = QStringLiteral("\t3");
+    EXPECT_EQ(boxTexts(), expected);
+}
+
+TEST_F(StartUpTest, AThirteenLineFileEndsTheStartBeforeAnyWindowShows)
+{
+    const QByteArray bytes = kFactoryBytes + QByteArrayLiteral("\r\n");
+    ASSERT_NO_FATAL_FAILURE(writeSettings(bytes));
+
+    try {
+        Form1 form;
+        FAIL() << "the start went on";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.kind(), RuntimeError::Kind::ControlArrayIndex);
+        EXPECT_TRUE(error.message().contains(settingsPath())) << qPrintable(error.message());
+    }
+    EXPECT_FALSE(anyWindowVisible());
+    EXPECT_EQ(settingsBytes(), bytes);
+}
+
+TEST_F(StartUpTest, SetupButtonSwapsTheWindowsAndTornaBringsBackTheAddresses)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    QTest::keyClicks(form1().Text1()(0), QStringLiteral("Ditta Rossi"));
+    QTest::keyClick(form1().Text1()(0), Qt::Key_Return);
+    QTest::keyClicks(form1().Text1()(0), QStringLiteral("Via Roma 1"));
+    QTest::keyClicks(form1().Text1()(1), QStringLiteral("Anna Bianchi"));
+
+    ASSERT_NO_FATAL_FAILURE(openSetup());
+    EXPECT_FALSE(form1().isVisible());
+    EXPECT_TRUE(form2().isVisible());
+
+    clickTorna();
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_EQ(form1().Text1()(0)->text(), QStringLiteral("Ditta Rossi\r\nVia Roma 1"));
+    EXPECT_EQ(form1().Text1()(1)->text(), QStringLiteral("Anna Bianchi"));
+}
+
+TEST_F(StartUpTest, SecondOpeningShowsWhatTheLastTornaLeftNotTheFile)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openSetup());
+    retype(box(0), QStringLiteral("12"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClick(box(7), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box(7), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(option(4), Qt::LeftButton);
+    clickTorna();
+
+    // Whatever the file holds now, the window is not loaded again.
+    ASSERT_NO_FATAL_FAILURE(writeSettings(QByteArrayLiteral("1\r\n2\r\n")));
+    ASSERT_NO_FATAL_FAILURE(openSetup());
+
+    QStringList expected = factoryTexts();
+    expected[0] = QStringLiteral("12");
+    expected[7] = QStringLiteral("0");
+    EXPECT_EQ(boxTexts(), expected);
+    EXPECT_TRUE(option(4)->isChecked());
+}
+
+TEST_F(StartUpTest, ChosenFormatIsTheOnePrintedWithAndEveryStartBeginsWith11x23)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    auto selected = [this] {
+        return SelectedCoordinates(form1().setupWindow().formatOptions(),
+                                   form1().setupWindow().coordinateBoxes());
+    };
+    EXPECT_EQ(selected(), (Coordinates{90, 55, 295, 145}));
+
+    ASSERT_NO_FATAL_FAILURE(openSetup());
+    const std::pair<int, Coordinates> choices[] = {{4, {160, 50, 295, 145}},
+                                                   {8, {145, 50, 290, 150}},
+                                                   {0, {90, 55, 295, 145}},
+                                                   {8, {145, 50, 290, 150}}};
+    for (const auto& [index, coordinates] : choices) {
+        QTest::mouseClick(option(index), Qt::LeftButton);
+        EXPECT_TRUE(option(index)->isChecked()) << index;
+        EXPECT_EQ(selected(), coordinates) << "format " << index;
+    }
+    retype(box(9), QStringLiteral("77"));
+    clickTorna();
+    EXPECT_EQ(selected(), (Coordinates{145, 77, 290, 150})) << "kept after Torna";
+
+    // A new start: the format is "11 x 23" again, the texts come from the file.
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_TRUE(option(0)->isChecked());
+    EXPECT_FALSE(option(8)->isChecked());
+    EXPECT_EQ(selected(), (Coordinates{90, 55, 295, 145}));
+    EXPECT_EQ(box(9)->text(), QStringLiteral("77"));
+}
