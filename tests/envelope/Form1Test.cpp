@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,8 +22,19 @@ using platform::twipsToPixels;
 // type, minimise or hide it.
 class Form1Test : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_form = std::make_unique<Form1>(); }
-    static void TearDownTestSuite() { s_form.reset(); }
+    static void SetUpTestSuite()
+    {
+        // Loading the main window loads the settings file: a folder of the
+        // suite's own keeps the user's file out of reach.
+        s_config = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(s_config->path()));
+        s_form = std::make_unique<Form1>();
+    }
+    static void TearDownTestSuite()
+    {
+        s_form.reset();
+        s_config.reset();
+    }
 
     void SetUp() override
     {
@@ -49,9 +62,11 @@ protected:
         return QCoreApplication::exec();
     }
 
+    static std::unique_ptr<QTemporaryDir> s_config;
     static std::unique_ptr<Form1> s_form;
 };
 
+std::unique_ptr<QTemporaryDir> Form1Test::s_config;
 std::unique_ptr<Form1> Form1Test::s_form;
 
 TEST_F(Form1Test, WindowIsABorderlessEnvelopeOfItsTwipSize)

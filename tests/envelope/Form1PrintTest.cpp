@@ -1,0 +1,226 @@
+#include "envelope/Form1.h"
+
+#include "platform/MultiLineTextBox.h"
+#include "platform/PdfReadback.h"
+#include "platform/PictureBox.h"
+#include "platform/QtPrinterPage.h"
+#include "platform/TextBox.h"
+#include "settings/Form2.h"
+#include "support/MessageBoxWatcher.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QUuid>
+
+#include <cups/cups.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kTolerance = 0.1;  // millimetres
+
+// The print button of the real main window, through the test rig's private
+// print system: CUPS_SERVER reaches a scheduler whose raw default queue saves
+// every job into ZL_TEST_CUPS_JOBS. The settings are the factory values, in a
+// folder of the suite's own, with "11 x 23" selected: sender 90, 55 and
+// recipient 295, 145.
+class Form1PrintTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_settings = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", s_settings->path().toUtf8());
+        s_form = std::make_unique<Form1>();
+    }
+    static void TearDownTestSuite()
+    {
+        s_form.reset();
+        s_settings.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(jobsFolder().isEmpty()) << "run by ctest, which starts the print system";
+        // The user's own choice of printer stays out; a test may pick another.
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        cupsSetServer(nullptr);
+        form().showNormal();
+
+        // A word no other test prints tells this test's job apart.
+        m_token = u"Z"_s + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
+        m_sender = {m_token + u" Bianchi"_s, u"Via Appia 12"_s, u"00184 Roma"_s};
+        // The empty line counts in the recipient block.
+        m_recipient = {u"Ing. Anna Verdi"_s, u"Corso Buenos Aires 7"_s, QString(),
+                       u"20124 Milano MI"_s};
+        form().Text1()(0)->setText(m_sender.join(u"\r\n"_s));
+        form().Text1()(1)->setText(m_recipient.join(u"\r\n"_s));
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("PRINTER");
+        cupsSetServer(nullptr);
+    }
+
+    static Form1& form() { return *s_form; }
+    static QString jobsFolder() { return qEnvironmentVariable("ZL_TEST_CUPS_JOBS"); }
+
+    static void clickPrint() { QTest::mouseClick(form().Image2()(Form1::Print), Qt::LeftButton); }
+
+    void expectAddressesAsTyped() const
+    {
+        EXPECT_EQ(form().Text1()(0)->text(), m_sender.join(u"\r\n"_s));
+        EXPECT_EQ(form().Text1()(1)->text(), m_recipient.join(u"\r\n"_s));
+    }
+
+    // The words of the landed job that carries this test's token, or nothing
+    // when none lands within the time.
+    std::vector<pdf::Word> landedWords(int milliseconds) const
+    {
+        QSet<QString> seen;
+        const QDeadlineTimer deadline(milliseconds);
+        do {
+            const QDir jobs(jobsFolder());
+            for (const QString& name : jobs.entryList({u"job-*"_s}, QDir::Files)) {
+                if (seen.contains(name)) {
+                    continue;
+                }
+                seen.insert(name);
+                const std::vector<pdf::Page> pages = pdf::readWords(jobs.filePath(name));
+                if (pages.size() == 1 &&
+                    std::any_of(pages[0].words.begin(), pages[0].words.end(),
+                                [this](const pdf::Word& word) { return word.text == m_token; })) {
+                    EXPECT_NEAR(pages[0].width, 842, 0.5);
+                    EXPECT_NEAR(pages[0].height, 595, 0.5);
+                    return pages[0].words;
+                }
+            }
+            QThread::msleep(20);
+        } while (!deadline.hasExpired());
+        return {};
+    }
+
+    static std::unique_ptr<QTemporaryDir> s_settings;
+    static std::unique_ptr<Form1> s_form;
+    QString m_token;
+    QStringList m_sender;
+    QStringList m_recipient;
+};
+
+std::unique_ptr<QTemporaryDir> Form1PrintTest::s_settings;
+std::unique_ptr<Form1> Form1PrintTest::s_form;
+
+struct Place {
+    double x;
+    double y;
+};
+
+// Where each word of the two addresses belongs, worked out from the envelope's
+// rules with the widths that the Qt page measures.
+std::map<QString, Place> expectedPlaces(const QStringList& sender, const QStringList& recipient)
+{
+    platform::QtPrinterPage page(nullptr);
+    page.setFontName(u"Arial"_s);
+    std::map<QString, Place> places;
+    const auto placeWords = [&](const QString& line, float lineX, double lineY) {
+        qsizetype start = 0;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+            start = line.indexOf(word, start);
+            // Its first letter's left end, kerned against the space before it.
+            places[word] = {
+                lineX + page.textWidth(line.left(start + 1)) - page.textWidth(word.left(1)), lineY};
+            start += word.size();
+        }
+    };
+
+    page.setFontSize(8);
+    for (qsizetype i = 0; i < sender.size(); ++i) {
+        placeWords(sender[i], 90 - page.textWidth(sender[i]) / 2, 55 + 3.0 * double(i));
+    }
+    float widest = 0;  // in 8 points
+    for (const QString& line : recipient) {
+        widest = std::max(widest, page.textWidth(line));
+    }
+    page.setFontSize(10);
+    const double top = 145 - 4.0 * double(recipient.size());
+    for (qsizetype i = 0; i < recipient.size(); ++i) {
+        placeWords(recipient[i], 295 - widest - page.textWidth(recipient[i]) / 2,
+                   top + 4.0 * double(i));
+    }
+    return places;
+}
+
+TEST_F(Form1PrintTest, PrintButtonSendsTheEnvelopeToTheDefaultPrinterAsLaidOut)
+{
+    MessageBoxWatcher watcher;
+    clickPrint();
+    EXPECT_EQ(watcher.count(), 0) << watcher.texts().join(u'\n').toStdString();
+
+    const std::vector<pdf::Word> words = landedWords(10000);
+    ASSERT_FALSE(words.empty()) << "no job landed";
+    const std::map<QString, Place> places = expectedPlaces(m_sender, m_recipient);
+    EXPECT_EQ(words.size(), places.size());
+    for (const pdf::Word& word : words) {
+        const auto found = places.find(word.text);
+        ASSERT_NE(found, places.end()) << word.text.toStdString();
+        EXPECT_NEAR(word.xMin * pdf::kMillimetresPerPoint, found->second.x, kTolerance)
+            << word.text.toStdString();
+        EXPECT_NEAR(word.yMin * pdf::kMillimetresPerPoint, found->second.y, kTolerance)
+            << word.text.toStdString();
+    }
+    expectAddressesAsTyped();
+}
+
+struct Failure {
+    const char* name;
+    std::function<void()> arrange;
+    QString reported;  // the start of the report's text
+};
+
+TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
+{
+    platform::TextBox* senderX = form().setupWindow().Text1()(0);
+    const Failure failures[] = {
+        {"no default printer",
+         [] { cupsSetServer(qgetenv("ZL_TEST_CUPS_EMPTY_SERVER").constData()); },
+         u"Nessuna stampante predefinita"_s},
+        {"a queue that rejects jobs", [] { qputenv("PRINTER", "Rifiuta"); },
+         u"La stampante \"Rifiuta\" non ha accettato la busta: "_s},
+        {"a coordinate out of range", [senderX] { senderX->setText(u"40000"_s); }, u"Overflow"_s},
+    };
+    for (const Failure& failure : failures) {
+        failure.arrange();
+        MessageBoxWatcher watcher;
+        clickPrint();
+        ASSERT_EQ(watcher.count(), 1) << failure.name;
+        EXPECT_EQ(watcher.titles()[0], u"Zelvo e Lettere"_s) << failure.name;
+        EXPECT_TRUE(watcher.texts()[0].startsWith(failure.reported))
+            << failure.name << ": " << watcher.texts()[0].toStdString();
+        EXPECT_TRUE(form().isVisible()) << failure.name;
+        expectAddressesAsTyped();
+
+        cupsSetServer(nullptr);
+        qunsetenv("PRINTER");
+        senderX->setText(u"90"_s);
+    }
+    EXPECT_TRUE(landedWords(500).empty()) << "a failed print sent a page";
+
+    // The program goes on: the next print, with the print system back, works.
+    clickPrint();
+    EXPECT_FALSE(landedWords(10000).empty());
+}
+
+}  // namespace
