@@ -1,14 +1,21 @@
 #include "Form1.h"
 
+#include "PrintEnvelope.h"
+#include "info/frm_info.h"
+#include "platform/DefaultPrinter.h"
+#include "platform/ErrorReport.h"
 #include "platform/Label.h"
 #include "platform/LineControl.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Program.h"
 #include "platform/ProgramVersion.h"
+#include "platform/QtPrinterPage.h"
+#include "platform/RuntimeError.h"
 #include "platform/ShapeControl.h"
 #include "platform/Twips.h"
 #include "platform/WindowSettings.h"
+#include "settings/Form2.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -167,6 +174,10 @@ void Form1::Form_Load()
                           .arg(version.minor)
                           .arg(version.revision));
     m_label3->adjustSize();
+
+    // The setup window is loaded here, unseen; its Load handler reads the
+    // settings, so a failure there ends the start before this window shows.
+    m_form2 = std::make_unique<Form2>(this);
 }
 
 void Form1::Image2_Click(int index)
@@ -178,11 +189,45 @@ void Form1::Image2_Click(int index)
     case Minimise:
         setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
         break;
-    case Print:
-    case Info:
+    case Info: {
+        hide();
+        // Created anew at every opening; the window releases itself when it
+        // is left.
+        auto* info = new frm_info(this);
+        info->show();
+        info->activateWindow();
+        break;
+    }
     case Setup:
+        hide();
+        // Shown as it was left: the setup window lives, hidden, to the end.
+        m_form2->show();
+        m_form2->activateWindow();
+        break;
+    case Print:
+        PrintEnvelope();
+        break;
     default:
         break;
+    }
+}
+
+void Form1::PrintEnvelope()
+{
+    // Nothing reaches the printer before the page is whole, so a failure at
+    // any step leaves nothing half printed; the addresses stay in their boxes
+    // for another try.
+    try {
+        platform::QtPrinterPage page([](const QString& pdfPath) {
+            platform::printOnDefaultPrinter(pdfPath, QStringLiteral("Busta"));
+        });
+        ::PrintEnvelope(
+            [this] {
+                return SelectedCoordinates(m_form2->formatOptions(), m_form2->coordinateBoxes());
+            },
+            m_text1(0)->text(), m_text1(1)->text(), m_addressLines, page);
+    } catch (const platform::RuntimeError& error) {
+        platform::reportError(error, this);
     }
 }
 

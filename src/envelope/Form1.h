@@ -1,11 +1,15 @@
 #pragma once
 
+#include "SplitLines.h"
 #include "platform/ControlArray.h"
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QCloseEvent;
+class Form2;
 
 namespace platform {
 class MultiLineTextBox;
@@ -34,6 +38,13 @@ public:
     const platform::ControlArray<platform::MultiLineTextBox>& Text1() const { return m_text1; }
     const platform::ControlArray<platform::PictureBox>& Image2() const { return m_image2; }
 
+    // The setup window, loaded hidden at start-up and kept to the end: it
+    // holds the coordinate table and the format choice that the print job
+    // reads (SelectedCoordinates(setupWindow().formatOptions(),
+    // setupWindow().coordinateBoxes())).
+    Form2& setupWindow() { return *m_form2; }
+    const Form2& setupWindow() const { return *m_form2; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -43,8 +54,14 @@ private:
     void createPictures();
     void createAddressBoxes();
     void createPictureButtons();
+    // The print button: prints the envelope; a failing print is reported and
+    // the program goes on with the addresses as typed.
+    void PrintEnvelope();
 
     platform::ControlArray<platform::MultiLineTextBox> m_text1{QStringLiteral("Text1")};
     platform::ControlArray<platform::PictureBox> m_image2{QStringLiteral("Image2")};
     QLabel* m_label3 = nullptr;
+    // The lines of the address block being printed.
+    AddressLines m_addressLines;
+    std::unique_ptr<Form2> m_form2;
 };

@@ -80,6 +80,11 @@ QRect Desktop::geometry(const QString& window) const
     return {x, y, width, height};
 }
 
+void Desktop::focus(const QString& window) const
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+}
+
 void Desktop::click(QPoint screen) const
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),

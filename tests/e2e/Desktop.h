@@ -23,6 +23,8 @@ public:
     bool waitUntilGone(const QString& window, int timeoutMs = 10000) const;
     QRect geometry(const QString& window) const;
 
+    // Gives the window the keyboard focus (there is no window manager to do it).
+    void focus(const QString& window) const;
     void click(QPoint screen) const;
     void type(const QString& text) const;
     void key(const QString& keys) const;

@@ -2,14 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 #include <cmath>
 
 namespace {
 
-// The main window is 9945 twips wide; its width on screen gives the
-// resolution the program laid its controls out at.
-constexpr int kMainWindowTwips = 9945;
+const QString kMainTitle = QStringLiteral("^Zelvo e Lettere$");
+// The main window is 9945 x 5040 twips; 15 twips to the pixel at the 96 dpi
+// the program lays out at on this X server.
+constexpr double kPixelsPerTwip = 1 / 15.0;
+const QSize kMainWindowPixels(663, 336);
+
+int pixels(int twips)
+{
+    return int(std::lround(twips * kPixelsPerTwip));
+}
 
 }  // namespace
 
@@ -25,31 +34,109 @@ void EndToEndTest::TearDown()
     m_program.reset();
 }
 
-std::unique_ptr<ProgramRun> EndToEndTest::startProgram()
+ProgramRun::Environment EndToEndTest::defaultEnvironment() const
 {
-    return std::make_unique<ProgramRun>(ProgramRun::Environment{
-        .display = m_xvfb.display(),
-        .configHome = m_home.path(),
-        .cupsServer = qEnvironmentVariable("CUPS_SERVER"),
-    });
+    return {.display = m_xvfb.display(),
+            .configHome = m_home.path(),
+            .cupsServer = qEnvironmentVariable("CUPS_SERVER")};
 }
 
-QString EndToEndTest::startAndWaitForMainWindow()
+void EndToEndTest::startProgram(ProgramRun::Environment environment)
 {
-    m_program = startProgram();
-    const auto window = m_desktop.waitForWindow(kMainWindowTitle);
+    if (environment.display.isEmpty()) {
+        environment = defaultEnvironment();
+    }
+    m_program = std::make_unique<ProgramRun>(environment);
+}
+
+QString EndToEndTest::startAndWaitForMainWindow(ProgramRun::Environment environment)
+{
+    startProgram(std::move(environment));
+    const auto window = m_desktop.waitForWindow(kMainTitle);
     EXPECT_TRUE(window.has_value()) << "no main window; the program said: "
                                     << m_program->errors().toStdString();
+    if (window) {
+        m_desktop.focus(*window);
+    }
     return window.value_or(QString());
 }
 
-QPoint EndToEndTest::at(const QString& window, int left, int top, int width, int height) const
+QString EndToEndTest::mainWindow() const
+{
+    for (const QString& window : m_desktop.windows(kMainTitle)) {
+        if (m_desktop.geometry(window).size() == kMainWindowPixels) {
+            return window;
+        }
+    }
+    return {};
+}
+
+QString EndToEndTest::waitForWindowOfSize(QSize size) const
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        for (const QString& window : m_desktop.windows(QStringLiteral(".*"))) {
+            if (m_desktop.geometry(window).size() == size) {
+                return window;
+            }
+        }
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+QString EndToEndTest::waitForReport() const
+{
+    // The report carries the program's name as its title, like the main
+    // window; it is told apart by its size.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        for (const QString& window : m_desktop.windows(kMainTitle)) {
+            if (m_desktop.geometry(window).size() != kMainWindowPixels) {
+                return window;
+            }
+        }
+        QThread::msleep(50);
+    }
+    return {};
+}
+
+void EndToEndTest::dismissReport(const QString& report) const
+{
+    m_desktop.focus(report);
+    m_desktop.key(QStringLiteral("Return"));
+    m_desktop.waitUntilGone(report);
+}
+
+QPoint EndToEndTest::at(const QString& window, TwipRect control) const
 {
     const QRect area = m_desktop.geometry(window);
-    const QRect main = m_desktop.geometry(m_desktop.windows(kMainWindowTitle).value(0, window));
-    const double pixelsPerTwip = main.width() > 0 ? double(main.width()) / kMainWindowTwips : 1 / 15.0;
-    auto pixels = [&](int twips) { return int(std::lround(twips * pixelsPerTwip)); };
-    return area.topLeft() + QPoint(pixels(left) + pixels(width) / 2, pixels(top) + pixels(height) / 2);
+    return area.topLeft() + QPoint(pixels(control.left) + pixels(control.width) / 2,
+                                   pixels(control.top) + pixels(control.height) / 2);
+}
+
+QPoint EndToEndTest::atLeftOf(const QString& window, TwipRect control) const
+{
+    return at(window, control) - QPoint(pixels(control.width) / 2 - pixels(150), 0);
+}
+
+void EndToEndTest::click(const QString& window, TwipRect control) const
+{
+    m_desktop.click(at(window, control));
+}
+
+void EndToEndTest::typeInto(const QString& window, TwipRect box, const QString& text) const
+{
+    m_desktop.focus(window);
+    click(window, box);
+    m_desktop.key(QStringLiteral("ctrl+a"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            m_desktop.key(QStringLiteral("Return"));
+        }
+        if (!lines.at(i).isEmpty()) {
+            m_desktop.type(lines.at(i));
+        }
+    }
 }
 
 QString EndToEndTest::settingsPath() const

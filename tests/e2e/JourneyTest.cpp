@@ -1,30 +1,189 @@
 #include "EndToEndTest.h"
+#include "Places.h"
+#include "PrintedEnvelope.h"
 
+#include <QImage>
+#include <QRandomGenerator>
 #include <QThread>
+
+#include <algorithm>
+
+using namespace places;
 
 namespace {
 
-// Main window controls, in twips from its top-left corner.
-constexpr int kButton = 255;
-struct Place {
-    int left, top;
+struct Coordinates {
+    double senderX, senderY, recipientX, recipientY;
 };
-constexpr Place kCloseButton{60, 4680};
 
-const QByteArray kFactoryFile = QByteArrayLiteral(
-    "90\r\n55\r\n295\r\n145\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n150\r\n");
+// A word that tells this journey's printed job apart from every other's.
+QString uniqueWord()
+{
+    return QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// Checks a printed envelope against the layout: sender lines hang from the
+// sender Y 3 mm apart, centred on the sender X; recipient lines stand on the
+// recipient Y 4 mm apart, centred on the recipient X less the widest line's
+// width in the sender's 8-point type (8/10 of its printed 10-point width).
+void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
+                    const QStringList& recipient, Coordinates at)
+{
+    constexpr double kTolerance = 0.2;  // millimetres
+    EXPECT_NEAR(envelope.widthMm, 297, 0.5);
+    EXPECT_NEAR(envelope.heightMm, 210, 0.5);
+    for (qsizetype i = 0; i < sender.size(); ++i) {
+        const PrintedLine* line = envelope.line(sender.at(i));
+        ASSERT_NE(line, nullptr) << sender.at(i).toStdString();
+        EXPECT_NEAR(line->top, at.senderY + 3.0 * double(i), kTolerance) << sender.at(i).toStdString();
+        EXPECT_NEAR(line->centre(), at.senderX, kTolerance) << sender.at(i).toStdString();
+    }
+    double widest = 0;
+    for (const QString& text : recipient) {
+        const PrintedLine* line = envelope.line(text);
+        ASSERT_NE(line, nullptr) << text.toStdString();
+        widest = std::max(widest, line->width() * 8 / 10);
+    }
+    const double blockTop = at.recipientY - 4.0 * double(recipient.size());
+    for (qsizetype i = 0; i < recipient.size(); ++i) {
+        const PrintedLine* line = envelope.line(recipient.at(i));
+        EXPECT_NEAR(line->top, blockTop + 4.0 * double(i), kTolerance) << recipient.at(i).toStdString();
+        EXPECT_NEAR(line->centre(), at.recipientX - widest, kTolerance) << recipient.at(i).toStdString();
+    }
+}
 
 }  // namespace
 
-TEST_F(EndToEndTest, FirstStartWritesTheFactorySettingsAndTheCloseButtonEndsWithStatusZero)
+class JourneyTest : public EndToEndTest {
+protected:
+    void typeAddresses(const QString& main, const QStringList& sender, const QStringList& recipient)
+    {
+        typeInto(main, kSenderBox, sender.join(QLatin1Char('\n')));
+        typeInto(main, kRecipientBox, recipient.join(QLatin1Char('\n')));
+    }
+
+    std::optional<PrintedEnvelope> print(const QString& main, const QString& word)
+    {
+        click(main, kPrintButton);
+        return waitForPrintedEnvelope(word);
+    }
+
+    void closeWithTheCloseButton(const QString& main)
+    {
+        click(main, kCloseButton);
+        ASSERT_TRUE(m_program->waitForExit());
+        EXPECT_FALSE(m_program->crashed());
+        EXPECT_EQ(m_program->exitCode(), 0);
+    }
+};
+
+TEST_F(JourneyTest, FirstStartWritesTheFactorySettingsAndPrintsATypedEnvelope)
 {
     const QString main = startAndWaitForMainWindow();
     ASSERT_FALSE(main.isEmpty());
-    EXPECT_EQ(settingsBytes(), kFactoryFile);
-    screenshot(QStringLiteral("main"));
+    EXPECT_EQ(settingsBytes(), kFactorySettings);
 
-    m_desktop.click(at(main, kCloseButton.left, kCloseButton.top, kButton, kButton));
-    ASSERT_TRUE(m_program->waitForExit());
-    EXPECT_FALSE(m_program->crashed());
-    EXPECT_EQ(m_program->exitCode(), 0);
+    const QString word = uniqueWord();
+    const QStringList sender{word + QStringLiteral(" Rossi"), QStringLiteral("Via Roma 1"),
+                             QStringLiteral("00100 Roma RM")};
+    const QStringList recipient{QStringLiteral("Anna Verdi"), QStringLiteral("Corso Italia 22"),
+                                QStringLiteral("20100 Milano MI")};
+    typeAddresses(main, sender, recipient);
+    screenshot(QStringLiteral("typed"));
+
+    const auto envelope = print(main, word);
+    ASSERT_TRUE(envelope.has_value()) << "no job landed; the program said: "
+                                      << m_program->errors().toStdString();
+    expectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
+    EXPECT_TRUE(m_program->isRunning());
+
+    closeWithTheCloseButton(main);
+}
+
+TEST_F(JourneyTest, SetupChangesACoordinateAndTheFormatAndARestartKeepsOnlyTheCoordinate)
+{
+    QString main = startAndWaitForMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+
+    click(main, kSetupButton);
+    const auto setup = m_desktop.waitForWindow(QStringLiteral("^Setup$"));
+    ASSERT_TRUE(setup.has_value());
+    EXPECT_TRUE(mainWindow().isEmpty()) << "the main window hides while the setup shows";
+    screenshot(QStringLiteral("setup"));
+
+    // The sender X of "11,4 x 16,2" becomes 150, and that format is chosen.
+    typeInto(*setup, coordinateBox(4), QStringLiteral("150"));
+    m_desktop.click(atLeftOf(*setup, kFormat11_4x16_2));
+    screenshot(QStringLiteral("edited"));
+    click(*setup, kTorna);
+    main = m_desktop.waitForWindow(QStringLiteral("^Zelvo e Lettere$")).value_or(QString());
+    ASSERT_FALSE(main.isEmpty());
+    EXPECT_TRUE(m_desktop.waitUntilGone(*setup));
+    EXPECT_EQ(settingsBytes(), QByteArray(kFactorySettings).replace("160\r\n", "150\r\n"));
+
+    const QString word = uniqueWord();
+    const QStringList sender{word, QStringLiteral("Via Po 3")};
+    const QStringList recipient{QStringLiteral("Luca Neri"), QStringLiteral("10100 Torino TO")};
+    typeAddresses(main, sender, recipient);
+    auto envelope = print(main, word);
+    ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
+    expectPlacedAt(*envelope, sender, recipient, {150, 50, 295, 145});
+    closeWithTheCloseButton(main);
+
+    // A new start reads the saved coordinate and begins with "11 x 23".
+    main = startAndWaitForMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    EXPECT_EQ(settingsBytes(), QByteArray(kFactorySettings).replace("160\r\n", "150\r\n"));
+    const QString secondWord = uniqueWord();
+    typeAddresses(main, {secondWord}, recipient);
+    envelope = print(main, secondWord);
+    ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
+    expectPlacedAt(*envelope, {secondWord}, recipient, {90, 55, 295, 145});
+
+    click(main, kSetupButton);
+    ASSERT_TRUE(m_desktop.waitForWindow(QStringLiteral("^Setup$")).has_value());
+    screenshot(QStringLiteral("setup-after-restart"));
+}
+
+TEST_F(JourneyTest, InfoWindowBlinksAndEscBringsBackTheMainWindowWithItsAddresses)
+{
+    QString main = startAndWaitForMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    const QString word = uniqueWord();
+    const QStringList sender{word};
+    const QStringList recipient{QStringLiteral("Sara Bruni"), QStringLiteral("90100 Palermo PA")};
+    typeAddresses(main, sender, recipient);
+
+    click(main, kInfoButton);
+    // The info window has no caption: it is found by its size, 5550 x 3420 twips.
+    const QString info = waitForWindowOfSize({370, 228});
+    ASSERT_FALSE(info.isEmpty()) << "no info window";
+    EXPECT_TRUE(mainWindow().isEmpty()) << "the main window hides while the info shows";
+    screenshot(QStringLiteral("info"));
+
+    // The patch is seen both shown (blue) and hidden within a second.
+    const QPoint patch = at(info, kInfoPatch);
+    bool seenBlue = false;
+    bool seenOther = false;
+    const QString frame = m_home.filePath(QStringLiteral("frame.png"));
+    for (int sample = 0; sample < 20 && !(seenBlue && seenOther); ++sample) {
+        m_desktop.screenshot(frame);
+        const QColor colour = QImage(frame).pixelColor(patch);
+        const bool blue = colour.blue() > colour.red() + 60 && colour.blue() > colour.green() + 30;
+        (blue ? seenBlue : seenOther) = true;
+        QThread::msleep(70);
+    }
+    EXPECT_TRUE(seenBlue && seenOther) << "the patch does not blink";
+
+    m_desktop.focus(info);
+    m_desktop.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(m_desktop.waitUntilGone(info));
+    main = m_desktop.waitForWindow(QStringLiteral("^Zelvo e Lettere$")).value_or(QString());
+    ASSERT_FALSE(main.isEmpty());
+
+    // The addresses typed before are the ones printed now.
+    m_desktop.focus(main);
+    const auto envelope = print(main, word);
+    ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
+    expectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
 }

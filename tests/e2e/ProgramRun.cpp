@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
 
 ProgramRun::ProgramRun(const Environment& environment)
@@ -12,8 +13,20 @@ ProgramRun::ProgramRun(const Environment& environment)
     if (!environment.cupsServer.isEmpty()) {
         variables.insert(QStringLiteral("CUPS_SERVER"), environment.cupsServer);
     }
+    for (const QString& variable : environment.extraVariables) {
+        variables.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
     m_process.setProcessEnvironment(variables);
-    m_process.setProgram(QStringLiteral(ZL_PROGRAM_PATH));
+    m_errors.open();
+    m_process.setStandardErrorFile(m_errors.fileName());
+    const QString program = QStringLiteral(ZL_PROGRAM_PATH);
+    if (environment.wrapper.isEmpty()) {
+        m_process.setProgram(program);
+    } else {
+        m_process.setProgram(environment.wrapper.first());
+        m_process.setArguments(environment.wrapper.mid(1) << program);
+    }
     m_process.start();
     m_process.waitForStarted(10000);
 }
@@ -33,6 +46,6 @@ bool ProgramRun::waitForExit(int timeoutMs)
 
 QString ProgramRun::errors()
 {
-    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
-    return m_errors;
+    QFile file(m_errors.fileName());
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }

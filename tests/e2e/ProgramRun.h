@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QString>
+#include <QStringList>
 
 // The built program, started as a user starts it, on a given display, with
 // its own settings folder and print system.
@@ -11,6 +13,8 @@ public:
         QString display;
         QString configHome;  // XDG_CONFIG_HOME
         QString cupsServer;  // CUPS_SERVER; the machine's own when empty
+        QStringList extraVariables;  // NAME=value
+        QStringList wrapper;         // a command that starts the program, e.g. setpriv
     };
 
     explicit ProgramRun(const Environment& environment);
@@ -27,5 +31,6 @@ public:
 
 private:
     QProcess m_process;
-    QString m_errors;
+    // Standard error goes to a file, so that nothing need pump the pipe.
+    QTemporaryFile m_errors;
 };

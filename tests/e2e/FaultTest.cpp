@@ -1,0 +1,120 @@
+#include "EndToEndTest.h"
+#include "Places.h"
+#include "PrintedEnvelope.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QThread>
+
+using namespace places;
+
+namespace {
+
+// Long enough for a job that was going to land to have landed.
+constexpr int kNothingLandsMs = 2000;
+
+}  // namespace
+
+class FaultTest : public EndToEndTest {
+protected:
+    // Types an address and clicks print; the print must be refused with a
+    // report, after which the program carries on with the address as typed.
+    void expectPrintReported(const QString& main, const QString& expectedInReport)
+    {
+        const QString word = QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate());
+        typeInto(main, kSenderBox, word + QStringLiteral(" Rossi"));
+        click(main, kPrintButton);
+        const QString report = waitForReport();
+        ASSERT_FALSE(report.isEmpty()) << "no report; the program said: "
+                                       << m_program->errors().toStdString();
+        screenshot(QStringLiteral("report"));
+        EXPECT_TRUE(m_program->errors().contains(expectedInReport))
+            << m_program->errors().toStdString();
+        dismissReport(report);
+
+        EXPECT_FALSE(waitForPrintedEnvelope(word, kNothingLandsMs).has_value()) << "a job landed";
+        EXPECT_TRUE(m_program->isRunning());
+        EXPECT_FALSE(mainWindow().isEmpty()) << "the main window stays";
+    }
+};
+
+TEST_F(FaultTest, ThirteenLineSettingsFileEndsTheStartWithAReportAndNoMainWindow)
+{
+    const QByteArray thirteen = kFactorySettings + "\r\n";
+    writeSettings(thirteen);
+    startProgram();
+    const QString report = waitForReport();
+    ASSERT_FALSE(report.isEmpty()) << m_program->errors().toStdString();
+    screenshot(QStringLiteral("report"));
+    EXPECT_TRUE(mainWindow().isEmpty());
+    EXPECT_TRUE(m_program->errors().contains(settingsPath())) << m_program->errors().toStdString();
+
+    dismissReport(report);
+    ASSERT_TRUE(m_program->waitForExit());
+    EXPECT_NE(m_program->exitCode(), 0);
+    EXPECT_EQ(settingsBytes(), thirteen) << "the file is left as it was";
+}
+
+TEST_F(FaultTest, OutOfRangeCoordinateIsReportedAndNothingPrints)
+{
+    writeSettings(QByteArray(kFactorySettings).replace("90\r\n", "40000\r\n"));
+    const QString main = startAndWaitForMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    expectPrintReported(main, QStringLiteral("40000"));
+}
+
+TEST_F(FaultTest, NoDefaultPrinterIsReported)
+{
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.cupsServer = qEnvironmentVariable("ZL_TEST_CUPS_EMPTY_SERVER");
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    expectPrintReported(main, QStringLiteral("Zelvo e Lettere: "));
+}
+
+TEST_F(FaultTest, QueueThatRejectsJobsIsReported)
+{
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.extraVariables = {QStringLiteral("PRINTER=Rifiuta")};
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    expectPrintReported(main, QStringLiteral("Rifiuta"));
+}
+
+TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndKeepsTheOldFile)
+{
+    // Root writes anywhere: the program runs without the capabilities that
+    // let it ignore file permissions, so the folder's read-only bit holds.
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    ASSERT_FALSE(setpriv.isEmpty());
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.wrapper = {setpriv, QStringLiteral("--bounding-set"),
+                           QStringLiteral("-dac_override,-dac_read_search,-fowner")};
+    writeSettings(kFactorySettings);
+    const QString folder = QFileInfo(settingsPath()).path();
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup));
+
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    click(main, kSetupButton);
+    const auto setup = m_desktop.waitForWindow(QStringLiteral("^Setup$"));
+    ASSERT_TRUE(setup.has_value());
+    typeInto(*setup, coordinateBox(0), QStringLiteral("99"));
+    click(*setup, kTorna);
+
+    const QString report = waitForReport();
+    ASSERT_FALSE(report.isEmpty()) << m_program->errors().toStdString();
+    screenshot(QStringLiteral("report"));
+    EXPECT_TRUE(m_program->errors().contains(QStringLiteral("ndrc.dll")))
+        << m_program->errors().toStdString();
+    dismissReport(report);
+
+    EXPECT_TRUE(m_program->isRunning());
+    EXPECT_FALSE(m_desktop.windows(QStringLiteral("^Setup$")).isEmpty()) << "the setup stays open";
+    EXPECT_TRUE(mainWindow().isEmpty());
+    EXPECT_EQ(settingsBytes(), kFactorySettings);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}

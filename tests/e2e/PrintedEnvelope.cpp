@@ -1,0 +1,76 @@
+#include "PrintedEnvelope.h"
+
+#include "platform/PdfReadback.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QDir jobsFolder()
+{
+    return QDir(qEnvironmentVariable("ZL_TEST_CUPS_JOBS"));
+}
+
+PrintedEnvelope readEnvelope(const QString& file, const pdf::Page& page)
+{
+    PrintedEnvelope envelope{file, page.width * pdf::kMillimetresPerPoint,
+                             page.height * pdf::kMillimetresPerPoint, {}};
+    // Words of one printed line share their top; taken from left to right.
+    std::vector<pdf::Word> words = page.words;
+    std::sort(words.begin(), words.end(),
+              [](const pdf::Word& a, const pdf::Word& b) { return a.xMin < b.xMin; });
+    for (const pdf::Word& word : words) {
+        const double top = word.yMin * pdf::kMillimetresPerPoint;
+        auto line = std::find_if(envelope.lines.begin(), envelope.lines.end(),
+                                 [&](const PrintedLine& l) { return std::abs(l.top - top) < 0.05; });
+        const double left = word.xMin * pdf::kMillimetresPerPoint;
+        const double right = word.xMax * pdf::kMillimetresPerPoint;
+        if (line == envelope.lines.end()) {
+            envelope.lines.push_back({word.text, left, right, top});
+        } else {
+            line->text += QLatin1Char(' ') + word.text;
+            line->left = std::min(line->left, left);
+            line->right = std::max(line->right, right);
+        }
+    }
+    std::sort(envelope.lines.begin(), envelope.lines.end(),
+              [](const PrintedLine& a, const PrintedLine& b) { return a.top < b.top; });
+    return envelope;
+}
+
+}  // namespace
+
+const PrintedLine* PrintedEnvelope::line(const QString& text) const
+{
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [&](const PrintedLine& l) { return l.text == text; });
+    return found == lines.end() ? nullptr : &*found;
+}
+
+QStringList landedJobs()
+{
+    return jobsFolder().entryList({QStringLiteral("job-*")}, QDir::Files, QDir::Name);
+}
+
+std::optional<PrintedEnvelope> waitForPrintedEnvelope(const QString& word, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        for (const QString& name : landedJobs()) {
+            const QString file = jobsFolder().filePath(name);
+            const std::vector<pdf::Page> pages = pdf::readWords(file);
+            if (pages.size() == 1 &&
+                std::any_of(pages[0].words.begin(), pages[0].words.end(),
+                            [&](const pdf::Word& w) { return w.text == word; })) {
+                return readEnvelope(file, pages[0]);
+            }
+        }
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}

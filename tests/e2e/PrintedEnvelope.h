@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// A job that landed in the test print system, read back as lines of text with
+// their extent in millimetres from the sheet's top-left corner.
+struct PrintedLine {
+    QString text;
+    double left;
+    double right;
+    double top;
+    double centre() const { return (left + right) / 2; }
+    double width() const { return right - left; }
+};
+
+struct PrintedEnvelope {
+    QString file;
+    double widthMm = 0;
+    double heightMm = 0;
+    std::vector<PrintedLine> lines;  // top to bottom
+
+    const PrintedLine* line(const QString& text) const;
+};
+
+// Waits for a landed job holding the given word and reads it back.
+std::optional<PrintedEnvelope> waitForPrintedEnvelope(const QString& word, int timeoutMs = 15000);
+// The names of the jobs that have landed so far.
+QStringList landedJobs();
