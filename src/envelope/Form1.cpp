@@ -90,7 +90,8 @@ void Form1::createFigures()
     const QPoint flapTip = twipsToPixels(QPoint(5040, 2640));
     auto* line1 = new platform::LineControl(flapTip, twipsToPixels(QPoint(0, 0)), kSilver, 2, this);
     line1->setObjectName(QStringLiteral("Line1"));
-    auto* line2 = new platform::LineControl(flapTip, twipsToPixels(QPoint(9960, 0)), kSilver, 2, this);
+    auto* line2 =
+        new platform::LineControl(flapTip, twipsToPixels(QPoint(9960, 0)), kSilver, 2, this);
     line2->setObjectName(QStringLiteral("Line2"));
 
     const ShapeControl::Style addressFrame{.kind = ShapeControl::Kind::RoundedRectangle,
@@ -161,7 +162,8 @@ void Form1::createPictureButtons()
         button->setToolTip(QString::fromUtf8(design.toolTip));
         placeTwips(*button, design.left, design.top, kSize, kSize);
         const int index = design.index;
-        connect(button, &platform::PictureBox::clicked, this, [this, index] { Image2_Click(index); });
+        connect(button, &platform::PictureBox::clicked, this,
+                [this, index] { Image2_Click(index); });
         m_image2.add(design.index, button);
     }
 }
@@ -183,32 +185,32 @@ void Form1::Form_Load()
 void Form1::Image2_Click(int index)
 {
     switch (index) {
-    case Close:
-        platform::endProgram();
-        break;
-    case Minimise:
-        setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
-        break;
-    case Info: {
-        hide();
-        // Created anew at every opening; the window releases itself when it
-        // is left.
-        auto* info = new frm_info(this);
-        info->show();
-        info->activateWindow();
-        break;
-    }
-    case Setup:
-        hide();
-        // Shown as it was left: the setup window lives, hidden, to the end.
-        m_form2->show();
-        m_form2->activateWindow();
-        break;
-    case Print:
-        PrintEnvelope();
-        break;
-    default:
-        break;
+        case Close:
+            platform::endProgram();
+            break;
+        case Minimise:
+            setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+            break;
+        case Info: {
+            hide();
+            // Created anew at every opening; the window releases itself when it
+            // is left.
+            auto* info = new frm_info(this);
+            info->show();
+            info->activateWindow();
+            break;
+        }
+        case Setup:
+            hide();
+            // Shown as it was left: the setup window lives, hidden, to the end.
+            m_form2->show();
+            m_form2->activateWindow();
+            break;
+        case Print:
+            PrintEnvelope();
+            break;
+        default:
+            break;
     }
 }
 

@@ -91,9 +91,9 @@ void frm_info::createLabels()
         Qt::AlignHCenter, LabelStyle{.colour = black, .font = makeFont(kArial, 6.75, true)});
     label2->setObjectName(QStringLiteral("Label2"));
 
-    auto* label3 = platform::makeAutoSizeLabel(
-        this, QStringLiteral("tel. 000 000 0000"), 240, 840,
-        LabelStyle{.colour = red, .font = makeFont(kArial, 9, true)});
+    auto* label3 =
+        platform::makeAutoSizeLabel(this, QStringLiteral("tel. 000 000 0000"), 240, 840,
+                                    LabelStyle{.colour = red, .font = makeFont(kArial, 9, true)});
     label3->setObjectName(QStringLiteral("Label3"));
 
     auto* label4 = platform::makeAutoSizeLabel(
@@ -106,11 +106,10 @@ void frm_info::createLabels()
         LabelStyle{.colour = QColor(0, 0, 255), .font = makeFont(kArial, 9.75, true)});
     label5->setObjectName(QStringLiteral("Label5"));
 
-    auto* label8 = platform::makeAutoSizeLabel(
-        this, QStringLiteral("www.example.org"), 240, 2940,
-        LabelStyle{.colour = QColor(255, 255, 255),
-                   .font = makeFont(kArial, 9.75, true),
-                   .background = red});
+    auto* label8 = platform::makeAutoSizeLabel(this, QStringLiteral("www.example.org"), 240, 2940,
+                                               LabelStyle{.colour = QColor(255, 255, 255),
+                                                          .font = makeFont(kArial, 9.75, true),
+                                                          .background = red});
     label8->setObjectName(QStringLiteral("Label8"));
 }
 

@@ -23,10 +23,11 @@ public:
     {
         const auto found = m_members.find(index);
         if (found == m_members.end()) {
-            throw RuntimeError(RuntimeError::Kind::ControlArrayIndex,
-                               QStringLiteral("L'elemento %1 della matrice di controlli %2 non esiste.")
-                                   .arg(index)
-                                   .arg(m_name));
+            throw RuntimeError(
+                RuntimeError::Kind::ControlArrayIndex,
+                QStringLiteral("L'elemento %1 della matrice di controlli %2 non esiste.")
+                    .arg(index)
+                    .arg(m_name));
         }
         return found->second;
     }

@@ -6,8 +6,7 @@
 
 namespace platform {
 
-PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent), m_renderer(new QSvgRenderer(this))
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_renderer(new QSvgRenderer(this))
 {
     setFocusPolicy(Qt::NoFocus);
     m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);

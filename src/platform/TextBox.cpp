@@ -1,5 +1,8 @@
 #include "TextBox.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -27,12 +30,8 @@ constexpr QKeySequence::StandardKey kEditingCommands[] = {
 
 bool isEditingCommand(const QKeyEvent& event)
 {
-    for (const QKeySequence::StandardKey command : kEditingCommands) {
-        if (event.matches(command)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(kEditingCommands), std::end(kEditingCommands),
+                       [&](QKeySequence::StandardKey command) { return event.matches(command); });
 }
 
 // The character codes that a key types: none for a key that types no

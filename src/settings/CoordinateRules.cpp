@@ -6,11 +6,10 @@
 #include <QByteArray>
 #include <QStringView>
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
-#include <locale.h>
 
 namespace {
 

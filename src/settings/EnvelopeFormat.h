@@ -31,7 +31,7 @@ QString caption(EnvelopeFormat format);
 
 // The coordinate texts written into a new settings file, in table order.
 inline constexpr std::array<const char*, kCoordinateCount> kFactoryValues = {
-    "90", "55", "295", "145",   // 11 x 23
+    "90",  "55", "295", "145",  // 11 x 23
     "160", "50", "295", "145",  // 11,4 x 16,2
     "145", "50", "290", "150",  // 12,1 x 17,9
 };

@@ -27,9 +27,8 @@ QString Desktop::xdotool(const QStringList& arguments) const
 
 QStringList Desktop::windows(const QString& titlePattern) const
 {
-    const QString output =
-        xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                 titlePattern});
+    const QString output = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), titlePattern});
     return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -64,7 +63,10 @@ QRect Desktop::geometry(const QString& window) const
 {
     const QString output =
         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    int x = 0, y = 0, width = 0, height = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
         const QString value = line.section(QLatin1Char('='), 1);
         if (line.startsWith(QLatin1String("X="))) {

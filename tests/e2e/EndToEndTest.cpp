@@ -53,8 +53,8 @@ QString EndToEndTest::startAndWaitForMainWindow(ProgramRun::Environment environm
 {
     startProgram(std::move(environment));
     const auto window = m_desktop.waitForWindow(kMainTitle);
-    EXPECT_TRUE(window.has_value()) << "no main window; the program said: "
-                                    << m_program->errors().toStdString();
+    EXPECT_TRUE(window.has_value())
+        << "no main window; the program said: " << m_program->errors().toStdString();
     if (window) {
         m_desktop.focus(*window);
     }
@@ -162,6 +162,6 @@ void EndToEndTest::screenshot(const QString& step) const
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     QDir().mkpath(QStringLiteral(ZL_SCREENSHOT_DIR));
-    m_desktop.screenshot(QStringLiteral(ZL_SCREENSHOT_DIR "/%1-%2.png")
-                             .arg(QString::fromUtf8(test->name()), step));
+    m_desktop.screenshot(
+        QStringLiteral(ZL_SCREENSHOT_DIR "/%1-%2.png").arg(QString::fromUtf8(test->name()), step));
 }

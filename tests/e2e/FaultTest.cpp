@@ -27,8 +27,8 @@ protected:
         typeInto(main, kSenderBox, word + QStringLiteral(" Rossi"));
         click(main, kPrintButton);
         const QString report = waitForReport();
-        ASSERT_FALSE(report.isEmpty()) << "no report; the program said: "
-                                       << m_program->errors().toStdString();
+        ASSERT_FALSE(report.isEmpty())
+            << "no report; the program said: " << m_program->errors().toStdString();
         screenshot(QStringLiteral("report"));
         EXPECT_TRUE(m_program->errors().contains(expectedInReport))
             << m_program->errors().toStdString();
@@ -94,8 +94,8 @@ TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndKeepsTheOldFile)
                            QStringLiteral("-dac_override,-dac_read_search,-fowner")};
     writeSettings(kFactorySettings);
     const QString folder = QFileInfo(settingsPath()).path();
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
-                                                  QFile::ReadGroup | QFile::ExeGroup));
+    ASSERT_TRUE(QFile::setPermissions(
+        folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
 
     const QString main = startAndWaitForMainWindow(environment);
     ASSERT_FALSE(main.isEmpty());

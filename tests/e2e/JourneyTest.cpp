@@ -19,7 +19,8 @@ struct Coordinates {
 // A word that tells this journey's printed job apart from every other's.
 QString uniqueWord()
 {
-    return QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    return QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                     QLatin1Char('0'));
 }
 
 // Checks a printed envelope against the layout: sender lines hang from the
@@ -35,7 +36,8 @@ void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
     for (qsizetype i = 0; i < sender.size(); ++i) {
         const PrintedLine* line = envelope.line(sender.at(i));
         ASSERT_NE(line, nullptr) << sender.at(i).toStdString();
-        EXPECT_NEAR(line->top, at.senderY + 3.0 * double(i), kTolerance) << sender.at(i).toStdString();
+        EXPECT_NEAR(line->top, at.senderY + 3.0 * double(i), kTolerance)
+            << sender.at(i).toStdString();
         EXPECT_NEAR(line->centre(), at.senderX, kTolerance) << sender.at(i).toStdString();
     }
     double widest = 0;
@@ -47,8 +49,10 @@ void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
     const double blockTop = at.recipientY - 4.0 * double(recipient.size());
     for (qsizetype i = 0; i < recipient.size(); ++i) {
         const PrintedLine* line = envelope.line(recipient.at(i));
-        EXPECT_NEAR(line->top, blockTop + 4.0 * double(i), kTolerance) << recipient.at(i).toStdString();
-        EXPECT_NEAR(line->centre(), at.recipientX - widest, kTolerance) << recipient.at(i).toStdString();
+        EXPECT_NEAR(line->top, blockTop + 4.0 * double(i), kTolerance)
+            << recipient.at(i).toStdString();
+        EXPECT_NEAR(line->centre(), at.recipientX - widest, kTolerance)
+            << recipient.at(i).toStdString();
     }
 }
 
@@ -92,8 +96,8 @@ TEST_F(JourneyTest, FirstStartWritesTheFactorySettingsAndPrintsATypedEnvelope)
     screenshot(QStringLiteral("typed"));
 
     const auto envelope = print(main, word);
-    ASSERT_TRUE(envelope.has_value()) << "no job landed; the program said: "
-                                      << m_program->errors().toStdString();
+    ASSERT_TRUE(envelope.has_value())
+        << "no job landed; the program said: " << m_program->errors().toStdString();
     expectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
     EXPECT_TRUE(m_program->isRunning());
 

@@ -18,16 +18,17 @@ QDir jobsFolder()
 
 PrintedEnvelope readEnvelope(const QString& file, const pdf::Page& page)
 {
-    PrintedEnvelope envelope{file, page.width * pdf::kMillimetresPerPoint,
-                             page.height * pdf::kMillimetresPerPoint, {}};
+    PrintedEnvelope envelope{
+        file, page.width * pdf::kMillimetresPerPoint, page.height * pdf::kMillimetresPerPoint, {}};
     // Words of one printed line share their top; taken from left to right.
     std::vector<pdf::Word> words = page.words;
     std::sort(words.begin(), words.end(),
               [](const pdf::Word& a, const pdf::Word& b) { return a.xMin < b.xMin; });
     for (const pdf::Word& word : words) {
         const double top = word.yMin * pdf::kMillimetresPerPoint;
-        auto line = std::find_if(envelope.lines.begin(), envelope.lines.end(),
-                                 [&](const PrintedLine& l) { return std::abs(l.top - top) < 0.05; });
+        auto line =
+            std::find_if(envelope.lines.begin(), envelope.lines.end(),
+                         [&](const PrintedLine& l) { return std::abs(l.top - top) < 0.05; });
         const double left = word.xMin * pdf::kMillimetresPerPoint;
         const double right = word.xMax * pdf::kMillimetresPerPoint;
         if (line == envelope.lines.end()) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 // The built program, started as a user starts it, on a given display, with
 // its own settings folder and print system.
@@ -11,8 +11,8 @@ class ProgramRun {
 public:
     struct Environment {
         QString display;
-        QString configHome;  // XDG_CONFIG_HOME
-        QString cupsServer;  // CUPS_SERVER; the machine's own when empty
+        QString configHome;          // XDG_CONFIG_HOME
+        QString cupsServer;          // CUPS_SERVER; the machine's own when empty
         QStringList extraVariables;  // NAME=value
         QStringList wrapper;         // a command that starts the program, e.g. setpriv
     };

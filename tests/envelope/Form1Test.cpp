@@ -5,8 +5,8 @@
 #include "platform/Twips.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,7 +73,8 @@ TEST_F(Form1Test, WindowIsABorderlessEnvelopeOfItsTwipSize)
 {
     EXPECT_EQ(form().windowTitle(), QStringLiteral("Zelvo e Lettere"));
     EXPECT_TRUE(form().windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(form().windowFlags().testFlag(Qt::Tool)) << "the main window has a task-bar button";
+    EXPECT_FALSE(form().windowFlags().testFlag(Qt::Tool))
+        << "the main window has a task-bar button";
     EXPECT_EQ(form().size(), twipsToPixels(QSize(9945, 5040)));
     EXPECT_EQ(form().minimumSize(), form().maximumSize());
     EXPECT_EQ(form().palette().color(QPalette::Window), QColor(232, 232, 232));
@@ -88,12 +89,12 @@ struct ControlPlace {
 TEST_F(Form1Test, ControlsStandAtTheirTwipPlaces)
 {
     constexpr ControlPlace places[] = {
-        {"Shape3", 10, 15, 9915, 5010},     {"Shape2", 180, 180, 4575, 1575},
-        {"Text1_0", 240, 240, 4455, 1455},  {"Shape1", 4980, 3300, 4815, 1575},
+        {"Shape3", 10, 15, 9915, 5010},      {"Shape2", 180, 180, 4575, 1575},
+        {"Text1_0", 240, 240, 4455, 1455},   {"Shape1", 4980, 3300, 4815, 1575},
         {"Text1_1", 5040, 3360, 4695, 1455}, {"Image4", 5160, 240, 2655, 975},
-        {"Image3", 7920, 120, 1935, 1215},  {"Image1", 480, 3600, 1575, 975},
-        {"Image2_3", 60, 3960, 255, 255},   {"Image2_1", 60, 4320, 255, 255},
-        {"Image2_0", 60, 4680, 255, 255},   {"Image2_2", 400, 4680, 255, 255},
+        {"Image3", 7920, 120, 1935, 1215},   {"Image1", 480, 3600, 1575, 975},
+        {"Image2_3", 60, 3960, 255, 255},    {"Image2_1", 60, 4320, 255, 255},
+        {"Image2_0", 60, 4680, 255, 255},    {"Image2_2", 400, 4680, 255, 255},
         {"Image2_4", 720, 4680, 255, 255},
     };
     for (const ControlPlace& place : places) {
@@ -103,9 +104,9 @@ TEST_F(Form1Test, ControlsStandAtTheirTwipPlaces)
                   twipsToPixels(place.left, place.top, place.width, place.height))
             << place.name;
     }
-    for (const auto& [name, left, top] : {std::tuple{"Label1", 360, 1720},
-                                          std::tuple{"Label2", 8760, 3100},
-                                          std::tuple{"Label3", 1320, 4755}}) {
+    for (const auto& [name, left, top] :
+         {std::tuple{"Label1", 360, 1720}, std::tuple{"Label2", 8760, 3100},
+          std::tuple{"Label3", 1320, 4755}}) {
         EXPECT_EQ(child(name)->pos(), twipsToPixels(QPoint(left, top))) << name;
     }
 }
@@ -188,8 +189,8 @@ TEST_F(Form1Test, UnknownIndexDoesNothing)
 
 TEST_F(Form1Test, CloseButtonEndsTheProgramWithStatusZero)
 {
-    const int status = runUntilEnded(
-        [] { QTest::mouseClick(form().Image2()(Form1::Close), Qt::LeftButton); });
+    const int status =
+        runUntilEnded([] { QTest::mouseClick(form().Image2()(Form1::Close), Qt::LeftButton); });
     EXPECT_EQ(status, 0);
 }
 

@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct SplitCase {
-    const char* name;
-    const char16_t* text;
+    const char* name = nullptr;
+    const char16_t* text = nullptr;
     QStringList lines;
 };
 

@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const auto* bytes = reinterpret_cast<const char*>(data);
     const auto length = static_cast<qsizetype>(size);
-    for (const QString& text : {QString::fromLatin1(bytes, length), QString::fromUtf8(bytes, length)}) {
+    for (const QString& text :
+         {QString::fromLatin1(bytes, length), QString::fromUtf8(bytes, length)}) {
         const QString checked = CheckCoordinateText(text);
         FUZZ_CHECK(checked == QLatin1String("0") || checked == trimmedOfSpaces(text));
         FUZZ_CHECK(!checked.isEmpty());

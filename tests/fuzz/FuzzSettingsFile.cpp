@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(readAll(path) == bytes);
     const QStringList texts = boxes.texts();
     for (qsizetype i = 0; i < kCoordinateCount; ++i) {
-        const QString expected = i < lines.size() ? trimmedOfSpaces(QString::fromLatin1(lines.at(i)))
-                                                  : QString();
+        const QString expected =
+            i < lines.size() ? trimmedOfSpaces(QString::fromLatin1(lines.at(i))) : QString();
         FUZZ_CHECK(texts.at(i) == expected);
     }
 

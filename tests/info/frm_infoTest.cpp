@@ -158,8 +158,8 @@ TEST_F(InfoWindowTest, OpensBorderlessBlackAndCentredWithoutTaskBarButton)
     EXPECT_EQ(m_info->minimumSize(), m_info->maximumSize());
     EXPECT_EQ(m_info->palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_TRUE(m_info->autoFillBackground());
-    EXPECT_TRUE(isCentredOnItsScreen(*m_info)) << m_info->geometry().x() << ","
-                                               << m_info->geometry().y();
+    EXPECT_TRUE(isCentredOnItsScreen(*m_info))
+        << m_info->geometry().x() << "," << m_info->geometry().y();
 }
 
 TEST_F(InfoWindowTest, BothPatchesShowAndTheTimerRunsAtOpening)
@@ -200,8 +200,10 @@ TEST_F(InfoWindowTest, ControlsStandAtTheirTwipPlaces)
                   twipsToPixels(place.left, place.top, place.width, place.height))
             << place.name;
     }
-    constexpr Place growing[] = {
-        {"Label3", 240, 840}, {"Label4", 3720, 2760}, {"Label5", 3720, 3000}, {"Label8", 240, 2940}};
+    constexpr Place growing[] = {{"Label3", 240, 840},
+                                 {"Label4", 3720, 2760},
+                                 {"Label5", 3720, 3000},
+                                 {"Label8", 240, 2940}};
     for (const Place& place : growing) {
         EXPECT_EQ(child(place.name)->pos(), twipsToPixels(QPoint(place.left, place.top)))
             << place.name;
@@ -211,14 +213,14 @@ TEST_F(InfoWindowTest, ControlsStandAtTheirTwipPlaces)
 TEST_F(InfoWindowTest, LabelsCarryTheirFontsAndColours)
 {
     struct Look {
-        const char* name;
-        qreal points;
+        const char* name = nullptr;
+        qreal points = 0;
         QColor colour;
     };
     const Look looks[] = {
-        {"Label1", 9.75, QColor(0, 0, 0)},     {"Label2", 6.75, QColor(0, 0, 0)},
-        {"Label3", 9.0, QColor(255, 0, 0)},    {"Label4", 9.75, QColor(0, 192, 0)},
-        {"Label5", 9.75, QColor(0, 0, 255)},   {"Label8", 9.75, QColor(255, 255, 255)},
+        {"Label1", 9.75, QColor(0, 0, 0)},   {"Label2", 6.75, QColor(0, 0, 0)},
+        {"Label3", 9.0, QColor(255, 0, 0)},  {"Label4", 9.75, QColor(0, 192, 0)},
+        {"Label5", 9.75, QColor(0, 0, 255)}, {"Label8", 9.75, QColor(255, 255, 255)},
     };
     for (const Look& look : looks) {
         auto* label = child<QLabel>(look.name);
@@ -269,8 +271,8 @@ TEST_F(InfoWindowTest, CreditTextsFitTheirBoxesOnThePicture)
 TEST_F(InfoWindowTest, BackgroundLiesBeneathEveryOtherControl)
 {
     QWidget* background = child("Image1");
-    for (const char* name :
-         {"Label1", "Label2", "Label3", "Label4", "Label5", "Label8", "Image5", "Image6", "Command1"}) {
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label8", "Image5",
+                             "Image6", "Command1"}) {
         QWidget* over = child(name);
         QWidget* found = m_info->childAt(over->geometry().center());
         EXPECT_TRUE(found == over || over->isAncestorOf(found)) << name;
@@ -402,7 +404,8 @@ protected:
         QTest::mouseClick(form().Image2()(Form1::Info), Qt::LeftButton);
         frm_info* shown = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* info = qobject_cast<frm_info*>(window); info != nullptr && info->isVisible()) {
+            if (auto* info = qobject_cast<frm_info*>(window);
+                info != nullptr && info->isVisible()) {
                 EXPECT_EQ(shown, nullptr) << "one info window at a time";
                 shown = info;
             }
@@ -440,7 +443,8 @@ TEST_F(InfoFromMainWindowTest, EscBringsBackTheMainWindowWithItsAddresses)
     EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(form().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    EXPECT_EQ(QApplication::focusWidget(), form().Text1()(0)) << "the focus comes back where it was";
+    EXPECT_EQ(QApplication::focusWidget(), form().Text1()(0))
+        << "the focus comes back where it was";
     EXPECT_EQ(form().Text1()(0)->text(), QStringLiteral("Mario Bianchi\r\nVia Roma 1"));
     EXPECT_EQ(form().Text1()(1)->text(), QStringLiteral("Anna Verdi\r\nPiazza Duomo 2"));
 }

@@ -9,7 +9,9 @@ using platform::RuntimeError;
 
 TEST(ControlArrayTest, ReachesMembersBySparseIndexInAscendingOrder)
 {
-    int a = 0, b = 0, c = 0;
+    int a = 0;
+    int b = 0;
+    int c = 0;
     ControlArray<int> options(QStringLiteral("Option1"));
     options.add(8, &c);
     options.add(0, &a);

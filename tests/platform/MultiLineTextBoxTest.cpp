@@ -79,7 +79,8 @@ TEST_F(MultiLineTextBoxTest, ShortLinesStandInTheMiddleOfTheBox)
     QTest::keyClick(m_box, Qt::Key_Return);
     QTest::keyClicks(m_box, QStringLiteral("abcdef"));
 
-    for (QTextBlock block = m_box->document()->firstBlock(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_box->document()->firstBlock(); block.isValid();
+         block = block.next()) {
         const QTextLine line = block.layout()->lineAt(0);
         const qreal left = line.cursorToX(0);
         const qreal right = line.cursorToX(block.length() - 1);

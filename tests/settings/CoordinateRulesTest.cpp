@@ -24,31 +24,20 @@ struct CheckCase {
 TEST(CheckCoordinateTextTest, KeepsTrimmedNumbersAndTurnsTheRestIntoZero)
 {
     const CheckCase cases[] = {
-        {"0", "0"},
-        {"999", "999"},
-        {"007", "007"},          // no normalising
-        {"  12  ", "12"},
-        {"", "0"},
-        {"   ", "0"},
-        {"7a", "0"},             // only a whole number passes
-        {"abc", "0"},
-        {"1 2", "0"},
-        {"\t12", "0"},           // a tab is not trimmed, so the text is no number
-        {"12\xC2\xA0", "0"},     // nor is a no-break space
-        {"\xD9\xA3", "0"},       // an Arabic-Indic digit is no decimal digit here
-        {"99999", "99999"},      // out of range, but a number: its check is at print time
-        {"-5", "-5"},
-        {"+5", "+5"},
-        {"12.5", "12.5"},
-        {"1e2", "1e2"},
-        {"1E-2", "1E-2"},
-        {"12.", "0"},            // a full stop needs digits after it
-        {".5", "0"},             // and before it
-        {"1e", "0"},             // an exponent needs digits
-        {"1,5", "0"},            // the decimal comma is no part of a number
-        {"0x10", "0"},
-        {"inf", "0"},
-        {"- 5", "0"},
+        {"0", "0"},          {"999", "999"}, {"007", "007"},                 // no normalising
+        {"  12  ", "12"},    {"", "0"},      {"   ", "0"},     {"7a", "0"},  // only a whole number
+                                                                             // passes
+        {"abc", "0"},        {"1 2", "0"},   {"\t12", "0"},  // a tab is not trimmed, so the text is
+                                                             // no number
+        {"12\xC2\xA0", "0"},                                 // nor is a no-break space
+        {"\xD9\xA3", "0"},   // an Arabic-Indic digit is no decimal digit here
+        {"99999", "99999"},  // out of range, but a number: its check is at print time
+        {"-5", "-5"},        {"+5", "+5"},   {"12.5", "12.5"}, {"1e2", "1e2"}, {"1E-2", "1E-2"},
+        {"12.", "0"},  // a full stop needs digits after it
+        {".5", "0"},   // and before it
+        {"1e", "0"},   // an exponent needs digits
+        {"1,5", "0"},  // the decimal comma is no part of a number
+        {"0x10", "0"},       {"inf", "0"},   {"- 5", "0"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -64,37 +53,23 @@ struct ValueCase {
 TEST(CoordinateValueTest, TakesTheLeadingNumberRoundedHalfToEven)
 {
     const ValueCase cases[] = {
-        {"0", 0},
-        {"999", 999},
-        {"007", 7},
-        {"", 0},
-        {"abc", 0},
-        {"7a", 7},
-        {"  12  ", 12},
-        {"\t12", 0},             // only spaces lead a number
-        {"1 2", 1},
-        {"12.5", 12},
-        {"13.5", 14},
-        {"-2.5", -2},
-        {"0.5", 0},
-        {"1.5", 2},
-        {"2.6", 3},
-        {"-2.6", -3},
-        {"12.4999", 12},
-        {"1e2", 100},
-        {"1.5e1", 15},
-        {"+7", 7},
-        {"25e-1", 2},            // 2.5
-        {"1e-999", 0},           // below the smallest double: 0, not an error
-        {"1e2x", 100},
-        {"12.x", 12},
-        {"7e", 7},
-        {"7e+", 7},
-        {"1,5", 1},              // a decimal comma ends the number, whatever the locale
-        {"32767", 32767},
-        {"-32768", -32768},
-        {"32767.4", 32767},
-        {"-32768.5", -32768},    // the even neighbour is in range
+        {"0", 0},           {"999", 999},
+        {"007", 7},         {"", 0},
+        {"abc", 0},         {"7a", 7},
+        {"  12  ", 12},     {"\t12", 0},  // only spaces lead a number
+        {"1 2", 1},         {"12.5", 12},
+        {"13.5", 14},       {"-2.5", -2},
+        {"0.5", 0},         {"1.5", 2},
+        {"2.6", 3},         {"-2.6", -3},
+        {"12.4999", 12},    {"1e2", 100},
+        {"1.5e1", 15},      {"+7", 7},
+        {"25e-1", 2},   // 2.5
+        {"1e-999", 0},  // below the smallest double: 0, not an error
+        {"1e2x", 100},      {"12.x", 12},
+        {"7e", 7},          {"7e+", 7},
+        {"1,5", 1},  // a decimal comma ends the number, whatever the locale
+        {"32767", 32767},   {"-32768", -32768},
+        {"32767.4", 32767}, {"-32768.5", -32768},  // the even neighbour is in range
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -104,8 +79,8 @@ TEST(CoordinateValueTest, TakesTheLeadingNumberRoundedHalfToEven)
 
 TEST(CoordinateValueTest, OutsideSixteenBitsIsAnOverflowNamingTheText)
 {
-    for (const char* text : {"32768", "-32769", "32767.5", "-32768.6", "99999", "1e999",
-                             "-1e999", "1e5 %2"}) {
+    for (const char* text :
+         {"32768", "-32769", "32767.5", "-32768.6", "99999", "1e999", "-1e999", "1e5 %2"}) {
         SCOPED_TRACE(text);
         try {
             CoordinateValue(q(text));
@@ -120,7 +95,7 @@ TEST(CoordinateValueTest, OutsideSixteenBitsIsAnOverflowNamingTheText)
 class TestFormatOptions : public FormatOptions {
 public:
     explicit TestFormatOptions(std::set<int> selected) : m_selected(std::move(selected)) {}
-    bool isSelected(int index) const override { return m_selected.count(index) != 0; }
+    bool isSelected(int index) const override { return m_selected.contains(index); }
 
 private:
     std::set<int> m_selected;

@@ -17,9 +17,9 @@ namespace {
 
 // A key as the tests send it: a Qt key with the text the system attaches.
 struct Key {
-    const char* name;
-    Qt::Key key;
-    const char* text;  // UTF-8
+    const char* name = nullptr;
+    Qt::Key key = Qt::Key_unknown;
+    const char* text = nullptr;  // UTF-8
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 

@@ -64,7 +64,8 @@ protected:
     // The only entries of the folder, so that no half-written file is left.
     QStringList entries() const
     {
-        return QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(m_root.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir m_root;
@@ -118,8 +119,8 @@ TEST_F(SettingsFileTest, APresentFileIsReadLineByLineAndNotRewritten)
          withOld({QStringLiteral("1\n2"), QStringLiteral("3\r"), QStringLiteral("\r4"),
                   QStringLiteral("5\r")})},
         {"any text, whole", "\r\n1234\r\nabc def\r\n\xE8\xFF\r\n",
-         withOld({QString(), QStringLiteral("1234"), QStringLiteral("abc def"),
-                  QStringLiteral("èÿ")})},
+         withOld(
+             {QString(), QStringLiteral("1234"), QStringLiteral("abc def"), QStringLiteral("èÿ")})},
     };
     for (const auto& [name, bytes, expected] : cases) {
         SCOPED_TRACE(name);
@@ -233,7 +234,7 @@ TEST_F(SettingsFileTest, NoFolderMeansTheCurrentFolder)
 
 struct FailureCase {
     const char* name;
-    QString folder;         // what the lookup answers
+    QString folder;  // what the lookup answers
     QString reason;
 };
 
@@ -315,8 +316,8 @@ protected:
 
 TEST_F(FailedSaveTest, IntoAReadOnlyFolder)
 {
-    const QFileDevice::Permissions readOnly =
-        QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser | QFileDevice::ExeUser;
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadUser | QFileDevice::ExeUser;
     const QFileDevice::Permissions old = QFile::permissions(m_root.path());
     ASSERT_TRUE(QFile::setPermissions(m_root.path(), readOnly));
     bool checked = false;

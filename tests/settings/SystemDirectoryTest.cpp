@@ -15,7 +15,7 @@ namespace {
 
 // A call that writes path (zero-terminated, as far as it fits) and answers
 // answer, after checking that it got the lookup's fresh zeroed buffer.
-platform::SystemDirectoryCall answering(std::string path, unsigned answer)
+platform::SystemDirectoryCall answering(const std::string& path, unsigned answer)
 {
     return [path, answer](char* buffer, unsigned size) {
         EXPECT_EQ(size, 255u);
