@@ -19,5 +19,6 @@ int main(int argc, char* argv[])
         platform::reportUnhandledError(error.message());
     }
     form1->show();
+    form1->activateWindow();
     return ZelvoApplication::exec();
 }
