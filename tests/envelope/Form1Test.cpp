@@ -3,6 +3,7 @@
 #include "platform/MultiLineTextBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "support/ControlPlaces.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,34 +82,25 @@ TEST_F(Form1Test, WindowIsABorderlessEnvelopeOfItsTwipSize)
     EXPECT_FALSE(form().windowIcon().isNull());
 }
 
-struct ControlPlace {
-    const char* name;
-    int left, top, width, height;
-};
-
 TEST_F(Form1Test, ControlsStandAtTheirTwipPlaces)
 {
-    constexpr ControlPlace places[] = {
-        {"Shape3", 10, 15, 9915, 5010},      {"Shape2", 180, 180, 4575, 1575},
-        {"Text1_0", 240, 240, 4455, 1455},   {"Shape1", 4980, 3300, 4815, 1575},
-        {"Text1_1", 5040, 3360, 4695, 1455}, {"Image4", 5160, 240, 2655, 975},
-        {"Image3", 7920, 120, 1935, 1215},   {"Image1", 480, 3600, 1575, 975},
-        {"Image2_3", 60, 3960, 255, 255},    {"Image2_1", 60, 4320, 255, 255},
-        {"Image2_0", 60, 4680, 255, 255},    {"Image2_2", 400, 4680, 255, 255},
-        {"Image2_4", 720, 4680, 255, 255},
-    };
-    for (const ControlPlace& place : places) {
-        QWidget* control = child(place.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(),
-                  twipsToPixels(place.left, place.top, place.width, place.height))
-            << place.name;
-    }
-    for (const auto& [name, left, top] :
-         {std::tuple{"Label1", 360, 1720}, std::tuple{"Label2", 8760, 3100},
-          std::tuple{"Label3", 1320, 4755}}) {
-        EXPECT_EQ(child(name)->pos(), twipsToPixels(QPoint(left, top))) << name;
-    }
+    expectControlsAt(form(), {
+                                 {"Shape3", 10, 15, 9915, 5010},
+                                 {"Shape2", 180, 180, 4575, 1575},
+                                 {"Text1_0", 240, 240, 4455, 1455},
+                                 {"Shape1", 4980, 3300, 4815, 1575},
+                                 {"Text1_1", 5040, 3360, 4695, 1455},
+                                 {"Image4", 5160, 240, 2655, 975},
+                                 {"Image3", 7920, 120, 1935, 1215},
+                                 {"Image1", 480, 3600, 1575, 975},
+                                 {"Image2_3", 60, 3960, 255, 255},
+                                 {"Image2_1", 60, 4320, 255, 255},
+                                 {"Image2_0", 60, 4680, 255, 255},
+                                 {"Image2_2", 400, 4680, 255, 255},
+                                 {"Image2_4", 720, 4680, 255, 255},
+                             });
+    expectCornersAt(form(),
+                    {{"Label1", 360, 1720}, {"Label2", 8760, 3100}, {"Label3", 1320, 4755}});
 }
 
 TEST_F(Form1Test, AddressBoxesLieAboveEveryFigureAndPicture)

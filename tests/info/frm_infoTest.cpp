@@ -4,6 +4,7 @@
 #include "platform/MultiLineTextBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "support/ControlPlaces.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -186,28 +187,18 @@ TEST_F(InfoWindowTest, TornaHoldsTheFocus)
 
 TEST_F(InfoWindowTest, ControlsStandAtTheirTwipPlaces)
 {
-    struct Place {
-        const char* name;
-        int left, top, width, height;
-    };
-    constexpr Place fixed[] = {
-        {"Image1", 120, 120, 5295, 3135}, {"Command1", 240, 1080, 495, 255},
-        {"Label1", 120, 120, 2175, 480},  {"Label2", 4080, 240, 1455, 450},
-        {"Image5", 2880, 270, 120, 150},  {"Image6", 3825, 195, 225, 195},
-    };
-    for (const Place& place : fixed) {
-        EXPECT_EQ(child(place.name)->geometry(),
-                  twipsToPixels(place.left, place.top, place.width, place.height))
-            << place.name;
-    }
-    constexpr Place growing[] = {{"Label3", 240, 840},
-                                 {"Label4", 3720, 2760},
-                                 {"Label5", 3720, 3000},
-                                 {"Label8", 240, 2940}};
-    for (const Place& place : growing) {
-        EXPECT_EQ(child(place.name)->pos(), twipsToPixels(QPoint(place.left, place.top)))
-            << place.name;
-    }
+    expectControlsAt(*m_info, {
+                                  {"Image1", 120, 120, 5295, 3135},
+                                  {"Command1", 240, 1080, 495, 255},
+                                  {"Label1", 120, 120, 2175, 480},
+                                  {"Label2", 4080, 240, 1455, 450},
+                                  {"Image5", 2880, 270, 120, 150},
+                                  {"Image6", 3825, 195, 225, 195},
+                              });
+    expectCornersAt(*m_info, {{"Label3", 240, 840},
+                              {"Label4", 3720, 2760},
+                              {"Label5", 3720, 3000},
+                              {"Label8", 240, 2940}});
 }
 
 TEST_F(InfoWindowTest, LabelsCarryTheirFontsAndColours)

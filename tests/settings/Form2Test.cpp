@@ -3,6 +3,7 @@
 #include "platform/LineControl.h"
 #include "platform/ShapeControl.h"
 #include "platform/Twips.h"
+#include "support/ControlPlaces.h"
 #include "support/MessageBoxWatcher.h"
 
 #include <QFrame>
@@ -81,39 +82,29 @@ TEST_F(Form2Test, WindowIsAFixedTopLevelSetupWindowWithoutTitleBarButtons)
 
 TEST_F(Form2Test, ControlsStandAtTheirTwipPlaces)
 {
-    struct Place {
-        const char* name;
-        int left, top, width, height;
-    };
     // Frame1's controls are placed from the panel's corner.
-    constexpr Place places[] = {
-        {"Text1_0", 2640, 600, 375, 315},     {"Text1_1", 3240, 600, 375, 315},
-        {"Text1_2", 4680, 600, 375, 315},     {"Text1_3", 5280, 600, 375, 315},
-        {"Text1_4", 2640, 960, 375, 315},     {"Text1_7", 5280, 960, 375, 315},
-        {"Text1_8", 2640, 1320, 375, 315},    {"Text1_9", 3240, 1320, 375, 315},
-        {"Text1_10", 4680, 1320, 375, 315},   {"Text1_11", 5280, 1320, 375, 315},
-        {"Option1_0", 1320, 720, 855, 255},   {"Option1_4", 1320, 1080, 1215, 255},
-        {"Option1_8", 1320, 1440, 1215, 255}, {"Frame1", 120, 2280, 2415, 1455},
-        {"Label5", 2640, 2280, 2415, 735},    {"Command1", 2760, 3000, 735, 855},
-        {"Shape1", 240, 480, 1335, 615},      {"Shape2", 360, 600, 255, 135},
-        {"Shape3", 1200, 840, 255, 135},      {"Image1", 1080, 120, 495, 255},
-        {"Image2", 1800, 120, 375, 1215},
-    };
-    for (const Place& place : places) {
-        QWidget* control = child(place.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(),
-                  twipsToPixels(place.left, place.top, place.width, place.height))
-            << place.name;
-    }
+    expectControlsAt(form2(),
+                     {
+                         {"Text1_0", 2640, 600, 375, 315},     {"Text1_1", 3240, 600, 375, 315},
+                         {"Text1_2", 4680, 600, 375, 315},     {"Text1_3", 5280, 600, 375, 315},
+                         {"Text1_4", 2640, 960, 375, 315},     {"Text1_7", 5280, 960, 375, 315},
+                         {"Text1_8", 2640, 1320, 375, 315},    {"Text1_9", 3240, 1320, 375, 315},
+                         {"Text1_10", 4680, 1320, 375, 315},   {"Text1_11", 5280, 1320, 375, 315},
+                         {"Option1_0", 1320, 720, 855, 255},   {"Option1_4", 1320, 1080, 1215, 255},
+                         {"Option1_8", 1320, 1440, 1215, 255}, {"Frame1", 120, 2280, 2415, 1455},
+                         {"Label5", 2640, 2280, 2415, 735},    {"Command1", 2760, 3000, 735, 855},
+                         {"Shape1", 240, 480, 1335, 615},      {"Shape2", 360, 600, 255, 135},
+                         {"Shape3", 1200, 840, 255, 135},      {"Image1", 1080, 120, 495, 255},
+                         {"Image2", 1800, 120, 375, 1215},
+                     });
 
     // Labels that are sized to their text: their top-left corners.
-    for (const auto& [name, left, top] :
-         {std::tuple{"Label4", 120, 120}, std::tuple{"Label2", 120, 360},
-          std::tuple{"Label3", 3840, 360}, std::tuple{"Label1", 120, 720},
-          std::tuple{"Label6", 240, 240}, std::tuple{"Label7", 840, 1080}}) {
-        EXPECT_EQ(child(name)->pos(), twipsToPixels(QPoint(left, top))) << name;
-    }
+    expectCornersAt(form2(), {{"Label4", 120, 120},
+                              {"Label2", 120, 360},
+                              {"Label3", 3840, 360},
+                              {"Label1", 120, 720},
+                              {"Label6", 240, 240},
+                              {"Label7", 840, 1080}});
     auto* frame = child("Frame1");
     for (const char* name : {"Shape1", "Label6", "Label7", "Image1", "Image2"}) {
         EXPECT_EQ(child(name)->parentWidget(), frame) << name;
