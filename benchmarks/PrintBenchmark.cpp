@@ -13,10 +13,12 @@
 
 namespace {
 
-const QString kSender = QStringLiteral("Ditta Mario Rossi & Figli\r\nUfficio spedizioni\r\n"
-                                       "Via Appia Nuova 1234\r\n00184 Roma RM");
-const QString kRecipient = QStringLiteral("Spett.le Ing. Anna Verdi\r\nStudio Tecnico Associato\r\n"
-                                          "Corso Buenos Aires 77\r\n20124 Milano MI");
+const QString kSender = QStringLiteral(
+    "Ditta Mario Rossi & Figli\r\nUfficio spedizioni\r\n"
+    "Via Appia Nuova 1234\r\n00184 Roma RM");
+const QString kRecipient = QStringLiteral(
+    "Spett.le Ing. Anna Verdi\r\nStudio Tecnico Associato\r\n"
+    "Corso Buenos Aires 77\r\n20124 Milano MI");
 
 Coordinates factoryValues()
 {
