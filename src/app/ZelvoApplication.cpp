@@ -3,15 +3,12 @@
 #include "platform/ErrorReport.h"
 #include "platform/RuntimeError.h"
 
-#include <QIcon>
-
 #include <exception>
 
 ZelvoApplication::ZelvoApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("zelvo-e-lettere"));
     setDesktopFileName(QStringLiteral("zelvo-e-lettere"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/envelope-icon.svg")));
     // The main window decides when the program ends; hiding it for another
     // window must not end it.
     setQuitOnLastWindowClosed(false);
