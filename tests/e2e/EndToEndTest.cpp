@@ -24,7 +24,7 @@ int pixels(int twips)
 
 void EndToEndTest::SetUp()
 {
-    ASSERT_TRUE(m_xvfb.isRunning()) << "Xvfb did not start";
+    ASSERT_TRUE(m_xvfb.isRunning()) << "Xvfb did not start: " << m_xvfb.log().toStdString();
     ASSERT_TRUE(m_home.isValid());
 }
 
