@@ -4,9 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QThread>
 
 using namespace places;
 
@@ -23,7 +21,7 @@ protected:
     // report, after which the program carries on with the address as typed.
     void expectPrintReported(const QString& main, const QString& expectedInReport)
     {
-        const QString word = QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate());
+        const QString word = uniqueWord();
         typeInto(main, kSenderBox, word + QStringLiteral(" Rossi"));
         click(main, kPrintButton);
         const QString report = waitForReport();

@@ -3,7 +3,6 @@
 #include "PrintedEnvelope.h"
 
 #include <QImage>
-#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -15,13 +14,6 @@ namespace {
 struct Coordinates {
     double senderX, senderY, recipientX, recipientY;
 };
-
-// A word that tells this journey's printed job apart from every other's.
-QString uniqueWord()
-{
-    return QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                     QLatin1Char('0'));
-}
 
 // Checks a printed envelope against the layout: sender lines hang from the
 // sender Y 3 mm apart, centred on the sender X; recipient lines stand on the

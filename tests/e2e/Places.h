@@ -20,7 +20,6 @@ constexpr TwipRect coordinateBox(int index)
     constexpr int tops[] = {600, 960, 1320};
     return {lefts[index % 4], tops[index / 4], 375, 315};
 }
-inline constexpr TwipRect kFormat11x23{1320, 720, 855, 255};
 inline constexpr TwipRect kFormat11_4x16_2{1320, 1080, 1215, 255};
 inline constexpr TwipRect kTorna{2760, 3000, 735, 855};
 

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace {
 QDir jobsFolder()
 {
     return QDir(qEnvironmentVariable("ZL_TEST_CUPS_JOBS"));
+}
+
+QStringList landedJobs()
+{
+    return jobsFolder().entryList({QStringLiteral("job-*")}, QDir::Files, QDir::Name);
 }
 
 PrintedEnvelope readEnvelope(const QString& file, const pdf::Page& page)
@@ -53,9 +59,10 @@ const PrintedLine* PrintedEnvelope::line(const QString& text) const
     return found == lines.end() ? nullptr : &*found;
 }
 
-QStringList landedJobs()
+QString uniqueWord()
 {
-    return jobsFolder().entryList({QStringLiteral("job-*")}, QDir::Files, QDir::Name);
+    return QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                     QLatin1Char('0'));
 }
 
 std::optional<PrintedEnvelope> waitForPrintedEnvelope(const QString& word, int timeoutMs)

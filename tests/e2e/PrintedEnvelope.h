@@ -28,5 +28,5 @@ struct PrintedEnvelope {
 
 // Waits for a landed job holding the given word and reads it back.
 std::optional<PrintedEnvelope> waitForPrintedEnvelope(const QString& word, int timeoutMs = 15000);
-// The names of the jobs that have landed so far.
-QStringList landedJobs();
+// A word that tells one test's printed job apart from every other's.
+QString uniqueWord();
