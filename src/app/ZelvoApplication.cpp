@@ -1,9 +1,11 @@
 #include "ZelvoApplication.h"
 
 #include "platform/ErrorReport.h"
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 #include <exception>
+
+namespace zl {
 
 ZelvoApplication::ZelvoApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -18,9 +20,11 @@ bool ZelvoApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const platform::RuntimeError& error) {
-        platform::reportUnhandledError(error.message());
+    } catch (const RuntimeError& error) {
+        platform::ReportUnhandledError(error.message());
     } catch (const std::exception& error) {
-        platform::reportUnhandledError(QString::fromLocal8Bit(error.what()));
+        platform::ReportUnhandledError(QString::fromLocal8Bit(error.what()));
     }
 }
+
+}  // namespace zl

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace zl {
+
 // The program's application object. A run-time error that no handler traps
 // ends up here: it is reported and the program ends, as the toolkit's default
 // handling of an unhandled error does.
@@ -13,3 +15,5 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+}  // namespace zl

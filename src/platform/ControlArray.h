@@ -1,13 +1,13 @@
 #pragma once
 
-#include "RuntimeError.h"
+#include "core/RuntimeError.h"
 
 #include <QString>
 
 #include <map>
 #include <utility>
 
-namespace platform {
+namespace zl::platform {
 
 // Controls of one kind that share a name, each reached by its own index.
 // Indexes need not be consecutive (the format buttons are 0, 4 and 8); an
@@ -45,4 +45,4 @@ private:
     std::map<int, Control*> m_members;
 };
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -1,14 +1,13 @@
 #include "DefaultPrinter.h"
 
-#include "RuntimeError.h"
+#include "core/RuntimeError.h"
 
-#include <QFile>
 
 #include <cups/cups.h>
 
 #include <memory>
 
-namespace platform {
+namespace zl::platform {
 
 namespace {
 
@@ -35,7 +34,7 @@ RuntimeError printError(const QString& message)
 
 }  // namespace
 
-void printOnDefaultPrinter(const QString& pdfPath, const QString& jobTitle)
+void PrintOnDefaultPrinter(const QByteArray& pdf, const QString& jobTitle)
 {
     // A connection of its own, so that a print system that does not answer is
     // told apart from one without a default printer.
@@ -71,14 +70,21 @@ void printOnDefaultPrinter(const QString& pdfPath, const QString& jobTitle)
     }
     optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, optionCount, &options);
 
-    const int job =
-        cupsPrintFile2(connection.get(), destination->name, QFile::encodeName(pdfPath).constData(),
-                       jobTitle.toUtf8().constData(), optionCount, options);
+    const QByteArray title = jobTitle.toUtf8();
+    const int job = cupsCreateJob(connection.get(), destination->name, title.constData(),
+                                  optionCount, options);
     cupsFreeOptions(optionCount, options);
-    if (job == 0) {
+    const bool sent =
+        job != 0 &&
+        cupsStartDocument(connection.get(), destination->name, job, title.constData(),
+                          CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(connection.get(), pdf.constData(), static_cast<size_t>(pdf.size())) ==
+            HTTP_STATUS_CONTINUE &&
+        cupsFinishDocument(connection.get(), destination->name) == IPP_STATUS_OK;
+    if (!sent) {
         throw printError(QStringLiteral("La stampante \"%1\" non ha accettato la busta: %2")
                              .arg(QString::fromUtf8(destination->name), systemReason()));
     }
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -1,20 +1,20 @@
 #include "ErrorReport.h"
 
-#include "RuntimeError.h"
+#include "core/RuntimeError.h"
 
 #include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform {
+namespace zl::platform {
 
-void reportError(const RuntimeError& error, QWidget* parent)
+void ReportError(const RuntimeError& error, QWidget* parent)
 {
-    reportError(error.message(), parent);
+    ReportError(error.message(), parent);
 }
 
-void reportError(const QString& message, QWidget* parent)
+void ReportError(const QString& message, QWidget* parent)
 {
     std::fprintf(stderr, "%s: %s\n", kErrorReportTitle, qUtf8Printable(message));
     std::fflush(stderr);
@@ -25,11 +25,11 @@ void reportError(const QString& message, QWidget* parent)
     box.exec();
 }
 
-void reportUnhandledError(const QString& message)
+void ReportUnhandledError(const QString& message)
 {
-    reportError(message);
+    ReportError(message);
     // Ends at once, as the toolkit's own report does: no further handler runs.
     std::_Exit(kUnhandledErrorStatus);
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -4,23 +4,25 @@
 
 class QWidget;
 
-namespace platform {
-
+namespace zl {
 class RuntimeError;
+}  // namespace zl
+
+namespace zl::platform {
 
 // The title of every error report.
 inline constexpr auto kErrorReportTitle = "Zelvo e Lettere";
 
 // Shows the error in a modal critical message box and writes it to standard
 // error. Returns when the user has closed the box.
-void reportError(const RuntimeError& error, QWidget* parent = nullptr);
-void reportError(const QString& message, QWidget* parent = nullptr);
+void ReportError(const RuntimeError& error, QWidget* parent = nullptr);
+void ReportError(const QString& message, QWidget* parent = nullptr);
 
 // The report of an unhandled error: the same message box, after which the
 // program ends with a non-zero status.
-[[noreturn]] void reportUnhandledError(const QString& message);
+[[noreturn]] void ReportUnhandledError(const QString& message);
 
 // The exit status of a program ended by an unhandled error.
 inline constexpr int kUnhandledErrorStatus = 1;
 
-}  // namespace platform
+}  // namespace zl::platform

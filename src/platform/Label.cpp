@@ -4,7 +4,7 @@
 
 #include <QPalette>
 
-namespace platform {
+namespace zl::platform {
 
 namespace {
 
@@ -32,29 +32,29 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const LabelStyle& style)
 
 }  // namespace
 
-QLabel* makeAutoSizeLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips,
+QLabel* MakeAutoSizeLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips,
                           const LabelStyle& style)
 {
     QLabel* label = makeLabel(parent, text, style);
-    label->move(twipsToPixels(QPoint(leftTwips, topTwips)));
+    label->move(TwipsToPixels(QPoint(leftTwips, topTwips)));
     label->adjustSize();
     return label;
 }
 
-QLabel* makeFixedLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips,
+QLabel* MakeFixedLabel(QWidget* parent, const QString& text, int leftTwips, int topTwips,
                        int widthTwips, int heightTwips, Qt::Alignment alignment,
                        const LabelStyle& style)
 {
     QLabel* label = makeLabel(parent, text, style);
     label->setWordWrap(true);
     label->setAlignment(alignment | Qt::AlignTop);
-    placeTwips(*label, leftTwips, topTwips, widthTwips, heightTwips);
+    PlaceTwips(*label, leftTwips, topTwips, widthTwips, heightTwips);
     return label;
 }
 
-void placeTwips(QWidget& control, int left, int top, int width, int height)
+void PlaceTwips(QWidget& control, int left, int top, int width, int height)
 {
-    control.setGeometry(twipsToPixels(left, top, width, height));
+    control.setGeometry(TwipsToPixels(left, top, width, height));
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace platform {
+namespace zl::platform {
 
 LineControl::LineControl(QPoint from, QPoint to, QColor colour, int widthPixels, QWidget* parent)
     : QWidget(parent), m_from(from), m_to(to), m_colour(colour), m_width(widthPixels)
@@ -21,4 +21,4 @@ void LineControl::paintEvent(QPaintEvent* /*event*/)
     painter.drawLine(m_from - pos(), m_to - pos());
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace platform {
+namespace zl::platform {
 
 // A straight line between two points of its parent. The control covers the
 // line's bounding box, takes no input and is transparent elsewhere.
@@ -28,4 +28,4 @@ private:
     int m_width;
 };
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -3,7 +3,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-namespace platform {
+namespace zl::platform {
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -23,26 +23,26 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 QString MultiLineTextBox::text() const
 {
-    return toCrLf(toPlainText());
+    return ToCrLf(toPlainText());
 }
 
 void MultiLineTextBox::setText(const QString& text)
 {
-    setPlainText(fromCrLf(text));
+    setPlainText(FromCrLf(text));
 }
 
-QString toCrLf(const QString& lfText)
+QString ToCrLf(const QString& lfText)
 {
     QString result = lfText;
     result.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return result;
 }
 
-QString fromCrLf(const QString& crLfText)
+QString FromCrLf(const QString& crLfText)
 {
     QString result = crLfText;
     result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return result;
 }
 
-}  // namespace platform
+}  // namespace zl::platform

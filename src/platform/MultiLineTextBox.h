@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-namespace platform {
+namespace zl::platform {
 
 // A multi-line text box with centred text, no border and no scroll bars. A
 // line that reaches the right edge wraps on the screen without a break being
@@ -20,7 +20,7 @@ public:
 };
 
 // The conversions between the editor's line ends (LF) and CR LF.
-QString toCrLf(const QString& lfText);
-QString fromCrLf(const QString& crLfText);
+QString ToCrLf(const QString& lfText);
+QString FromCrLf(const QString& crLfText);
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-namespace platform {
+namespace zl::platform {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_renderer(new QSvgRenderer(this))
 {
@@ -43,4 +43,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -5,7 +5,7 @@
 
 class QSvgRenderer;
 
-namespace platform {
+namespace zl::platform {
 
 // A picture drawn stretched over the control's rectangle. It answers the
 // mouse alone: a click is a press and a release of the left button inside it.
@@ -34,4 +34,4 @@ private:
     bool m_pressed = false;
 };
 
-}  // namespace platform
+}  // namespace zl::platform

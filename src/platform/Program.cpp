@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace zl::platform {
 
-void endProgram()
+void EndProgram()
 {
     QCoreApplication::exit(0);
 }
 
-}  // namespace platform
+}  // namespace zl::platform

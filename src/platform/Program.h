@@ -1,9 +1,9 @@
 #pragma once
 
-namespace platform {
+namespace zl::platform {
 
 // Ends the program at once with status 0: the event loop stops before any
 // further handler runs. Nothing is saved.
-void endProgram();
+void EndProgram();
 
-}  // namespace platform
+}  // namespace zl::platform

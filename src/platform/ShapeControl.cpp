@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace zl::platform {
 
 ShapeControl::ShapeControl(const Style& style, QWidget* parent) : QWidget(parent), m_style(style)
 {
@@ -31,4 +31,4 @@ void ShapeControl::paintEvent(QPaintEvent* /*event*/)
     }
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace platform {
+namespace zl::platform {
 
 // A rectangle or rounded rectangle figure. It takes no mouse or keyboard
 // input; controls placed after it stand above it.
@@ -33,4 +33,4 @@ private:
     Style m_style;
 };
 
-}  // namespace platform
+}  // namespace zl::platform

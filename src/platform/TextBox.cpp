@@ -8,7 +8,7 @@
 #include <QKeySequence>
 #include <QList>
 
-namespace platform {
+namespace zl::platform {
 
 namespace {
 
@@ -130,4 +130,4 @@ void TextBox::type(int code)
     insert(QString(character));
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -8,7 +8,7 @@
 class QInputMethodEvent;
 class QKeyEvent;
 
-namespace platform {
+namespace zl::platform {
 
 // A single-line text box whose owner sees every typed character before the
 // box acts on it, and may replace it.
@@ -48,4 +48,4 @@ private:
     int m_maxTypedLength = 0;
 };
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace zl::platform {
 
 namespace {
 
@@ -17,29 +17,29 @@ qreal screenDpi()
 
 }  // namespace
 
-int twipsToPixels(int twips, qreal dpi)
+int TwipsToPixels(int twips, qreal dpi)
 {
     return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
 
-int twipsToPixels(int twips)
+int TwipsToPixels(int twips)
 {
-    return twipsToPixels(twips, screenDpi());
+    return TwipsToPixels(twips, screenDpi());
 }
 
-QPoint twipsToPixels(QPoint twips)
+QPoint TwipsToPixels(QPoint twips)
 {
-    return {twipsToPixels(twips.x()), twipsToPixels(twips.y())};
+    return {TwipsToPixels(twips.x()), TwipsToPixels(twips.y())};
 }
 
-QSize twipsToPixels(QSize twips)
+QSize TwipsToPixels(QSize twips)
 {
-    return {twipsToPixels(twips.width()), twipsToPixels(twips.height())};
+    return {TwipsToPixels(twips.width()), TwipsToPixels(twips.height())};
 }
 
-QRect twipsToPixels(int left, int top, int width, int height)
+QRect TwipsToPixels(int left, int top, int width, int height)
 {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
-}  // namespace platform
+}  // namespace zl::platform

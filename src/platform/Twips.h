@@ -4,18 +4,18 @@
 #include <QRect>
 #include <QSize>
 
-namespace platform {
+namespace zl::platform {
 
 // Window geometry is given in twips (1440 to the inch); the screen counts
 // logical pixels. Pixels = twips x dpi / 1440, at the primary screen's logical
 // resolution (15 twips to a pixel at 96 dpi).
 inline constexpr int kTwipsPerInch = 1440;
 
-int twipsToPixels(int twips);
-int twipsToPixels(int twips, qreal dpi);
-QPoint twipsToPixels(QPoint twips);
-QSize twipsToPixels(QSize twips);
+int TwipsToPixels(int twips);
+int TwipsToPixels(int twips, qreal dpi);
+QPoint TwipsToPixels(QPoint twips);
+QSize TwipsToPixels(QSize twips);
 // Each edge converted on its own, as the toolkit places a control.
-QRect twipsToPixels(int left, int top, int width, int height);
+QRect TwipsToPixels(int left, int top, int width, int height);
 
-}  // namespace platform
+}  // namespace zl::platform

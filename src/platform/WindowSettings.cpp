@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace platform {
+namespace zl::platform {
 
-void applyWindowSettings(QWidget& window, const WindowSettings& settings)
+void ApplyWindowSettings(QWidget& window, const WindowSettings& settings)
 {
     Qt::WindowFlags flags = Qt::Window;
     if (settings.border == BorderStyle::None) {
@@ -24,7 +24,7 @@ void applyWindowSettings(QWidget& window, const WindowSettings& settings)
     }
     window.setWindowFlags(flags);
     window.setWindowTitle(settings.caption);
-    window.setFixedSize(twipsToPixels(settings.clientTwips));
+    window.setFixedSize(TwipsToPixels(settings.clientTwips));
 
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, settings.background);
@@ -33,7 +33,7 @@ void applyWindowSettings(QWidget& window, const WindowSettings& settings)
     window.setFont(settings.font);
 }
 
-void centreOnScreen(QWidget& window)
+void CentreOnScreen(QWidget& window)
 {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
@@ -47,7 +47,7 @@ void centreOnScreen(QWidget& window)
     window.move(area.topLeft());
 }
 
-QFont makeFont(const QString& family, qreal points, bool bold)
+QFont MakeFont(const QString& family, qreal points, bool bold)
 {
     QFont font(family);
     font.setPointSizeF(points);
@@ -55,4 +55,4 @@ QFont makeFont(const QString& family, qreal points, bool bold)
     return font;
 }
 
-}  // namespace platform
+}  // namespace zl::platform

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace zl::platform {
 
 enum class BorderStyle {
     None,         // no border and no title bar
@@ -28,13 +28,13 @@ struct WindowSettings {
 
 // Applies the settings to a top-level window: flags, fixed client size,
 // background, caption and font. Best effort where the window manager decides.
-void applyWindowSettings(QWidget& window, const WindowSettings& settings);
+void ApplyWindowSettings(QWidget& window, const WindowSettings& settings);
 
 // Moves the window so that its client area stands in the middle of the
 // screen it is on (the primary screen before it is shown).
-void centreOnScreen(QWidget& window);
+void CentreOnScreen(QWidget& window);
 
 // A font of the given face, size in points and weight.
-QFont makeFont(const QString& family, qreal points, bool bold = false);
+QFont MakeFont(const QString& family, qreal points, bool bold = false);
 
-}  // namespace platform
+}  // namespace zl::platform

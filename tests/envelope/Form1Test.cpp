@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using platform::twipsToPixels;
+using platform::TwipsToPixels;
 
 // One main window for the whole suite, as the program has one; each test
 // starts from empty address boxes and a shown, normal window, since tests may
@@ -76,7 +76,7 @@ TEST_F(Form1Test, WindowIsABorderlessEnvelopeOfItsTwipSize)
     EXPECT_TRUE(form().windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(form().windowFlags().testFlag(Qt::Tool))
         << "the main window has a task-bar button";
-    EXPECT_EQ(form().size(), twipsToPixels(QSize(9945, 5040)));
+    EXPECT_EQ(form().size(), TwipsToPixels(QSize(9945, 5040)));
     EXPECT_EQ(form().minimumSize(), form().maximumSize());
     EXPECT_EQ(form().palette().color(QPalette::Window), QColor(232, 232, 232));
     EXPECT_FALSE(form().windowIcon().isNull());

@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-using platform::twipsToPixels;
+using platform::TwipsToPixels;
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(InfoWindowTest, OpensBorderlessBlackAndCentredWithoutTaskBarButton)
 {
     EXPECT_TRUE(m_info->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(m_info->windowFlags().testFlag(Qt::Tool)) << "no task-bar button";
-    EXPECT_EQ(m_info->size(), twipsToPixels(QSize(5550, 3420)));
+    EXPECT_EQ(m_info->size(), TwipsToPixels(QSize(5550, 3420)));
     EXPECT_EQ(m_info->minimumSize(), m_info->maximumSize());
     EXPECT_EQ(m_info->palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_TRUE(m_info->autoFillBackground());
@@ -269,7 +269,7 @@ TEST_F(InfoWindowTest, BackgroundLiesBeneathEveryOtherControl)
         EXPECT_TRUE(found == over || over->isAncestorOf(found)) << name;
     }
     // A bare stretch of the picture, between the button and the web address.
-    EXPECT_EQ(m_info->childAt(twipsToPixels(QPoint(2000, 2000))), background);
+    EXPECT_EQ(m_info->childAt(TwipsToPixels(QPoint(2000, 2000))), background);
 }
 
 TEST_F(InfoWindowTest, PatchesBlinkTogetherFromTheFirstTick)

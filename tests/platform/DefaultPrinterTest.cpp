@@ -69,7 +69,7 @@ protected:
     QString printError() const
     {
         try {
-            platform::printOnDefaultPrinter(documentPath(), u"Busta"_s);
+            platform::PrintOnDefaultPrinter(documentPath(), u"Busta"_s);
         } catch (const platform::RuntimeError& error) {
             EXPECT_EQ(error.kind(), platform::RuntimeError::Kind::Print);
             return error.message();
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(DefaultPrinterTest, SendsTheDocumentUnchangedToTheDefaultQueue)
 {
-    platform::printOnDefaultPrinter(documentPath(), u"Busta"_s);
+    platform::PrintOnDefaultPrinter(documentPath(), u"Busta"_s);
     EXPECT_TRUE(landed(10000));
 }
 

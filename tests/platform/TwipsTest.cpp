@@ -13,7 +13,7 @@ class TwipsToPixels : public ::testing::TestWithParam<TwipsCase> {};
 TEST_P(TwipsToPixels, ScalesByScreenResolutionAndRounds)
 {
     const TwipsCase& c = GetParam();
-    EXPECT_EQ(platform::twipsToPixels(c.twips, c.dpi), c.pixels);
+    EXPECT_EQ(platform::TwipsToPixels(c.twips, c.dpi), c.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TwipsToPixels,

@@ -12,7 +12,7 @@
 
 #include <tuple>
 
-using platform::twipsToPixels;
+using platform::TwipsToPixels;
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST_F(Form2Test, WindowIsAFixedTopLevelSetupWindowWithoutTitleBarButtons)
     EXPECT_TRUE(window.isWindow());
     EXPECT_EQ(window.parentWidget(), nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Setup"));
-    EXPECT_EQ(window.size(), twipsToPixels(QSize(5790, 3975)));
+    EXPECT_EQ(window.size(), TwipsToPixels(QSize(5790, 3975)));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(224, 224, 224));
     EXPECT_EQ(window.font().family(), QStringLiteral("Arial"));
@@ -115,8 +115,8 @@ TEST_F(Form2Test, ControlsStandAtTheirTwipPlaces)
           std::tuple{"Line2", QPoint(120, 2160), QPoint(5640, 2160)}}) {
         auto* line = child<platform::LineControl>(name);
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->from(), twipsToPixels(from)) << name;
-        EXPECT_EQ(line->to(), twipsToPixels(to)) << name;
+        EXPECT_EQ(line->from(), TwipsToPixels(from)) << name;
+        EXPECT_EQ(line->to(), TwipsToPixels(to)) << name;
     }
 }
 

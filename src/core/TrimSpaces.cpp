@@ -1,0 +1,18 @@
+#include "TrimSpaces.h"
+
+namespace zl {
+
+QString TrimSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ') {
+        ++begin;
+    }
+    while (end > begin && text[end - 1] == u' ') {
+        --end;
+    }
+    return text.sliced(begin, end - begin).toString();
+}
+
+}  // namespace zl
