@@ -157,6 +157,15 @@ void Form2::createFormatButtons()
         m_option1.add(index, option);
     }
     m_option1(FirstIndex(EnvelopeFormat::Format11x23))->setChecked(true);
+    // A format chosen here is the one printed with from then on.
+    for (const EnvelopeFormat format : kEnvelopeFormats) {
+        connect(m_option1(FirstIndex(format)), &QRadioButton::toggled, this,
+                [this, format](bool checked) {
+                    if (checked) {
+                        m_settings.format = format;
+                    }
+                });
+    }
 
     auto* line2 = new platform::LineControl(TwipsToPixels(QPoint(120, 2160)),
                                             TwipsToPixels(QPoint(5640, 2160)), kRed, 2, this);
@@ -255,11 +264,6 @@ void Form2::Command1_Click()
         platform::TextBox* box = m_text1(index);
         box->setText(CheckCoordinateText(box->text()));
         m_settings.texts.at(static_cast<std::size_t>(index)) = box->text();
-    }
-    for (const EnvelopeFormat format : kEnvelopeFormats) {
-        if (m_option1(FirstIndex(format))->isChecked()) {
-            m_settings.format = format;
-        }
     }
     try {
         SaveSettings(m_settings, SystemDirectory());

@@ -35,10 +35,10 @@ public:
     // opening.
     void showSettings();
 
-    // "Torna": checks the twelve boxes, writes them and the chosen format back
-    // into the settings, saves them, hides this window and shows the main
-    // window. A failed save is reported, and the values stay in use for the
-    // rest of the run all the same.
+    // "Torna": checks the twelve boxes, writes them back into the settings,
+    // saves the settings, hides this window and shows the main window. A failed
+    // save is reported, and the values stay in use for the rest of the run all
+    // the same. (A format takes effect as soon as it is chosen.)
     void Command1_Click();
 
     // The key filter of the boxes: lets Backspace and the digits through and

@@ -71,6 +71,18 @@ QString EndToEndTest::mainWindow() const
     return {};
 }
 
+QString EndToEndTest::waitForMainWindow() const
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const QString window = mainWindow();
+        if (!window.isEmpty()) {
+            return window;
+        }
+        QThread::msleep(50);
+    }
+    return {};
+}
+
 QString EndToEndTest::waitForWindowOfSize(QSize size) const
 {
     for (int attempt = 0; attempt < 200; ++attempt) {

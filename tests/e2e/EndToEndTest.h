@@ -32,6 +32,8 @@ protected:
 
     // The main window, if it is on the screen.
     QString mainWindow() const;
+    // The main window, waited for.
+    QString waitForMainWindow() const;
     // A visible window of the given size in pixels, waited for.
     QString waitForWindowOfSize(QSize size) const;
     // The error report's message box, waited for.

@@ -81,7 +81,7 @@ TEST_F(FaultTest, QueueThatRejectsJobsIsReported)
     expectPrintReported(main, QStringLiteral("Rifiuta"));
 }
 
-TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndKeepsTheOldFile)
+TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndGoesBackWithTheOldFileKept)
 {
     // Root writes anywhere: the program runs without the capabilities that
     // let it ignore file permissions, so the folder's read-only bit holds.
@@ -111,8 +111,9 @@ TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndKeepsTheOldFile)
     dismissReport(report);
 
     EXPECT_TRUE(m_program->isRunning());
-    EXPECT_FALSE(m_desktop.windows(QStringLiteral("^Setup$")).isEmpty()) << "the setup stays open";
-    EXPECT_TRUE(mainWindow().isEmpty());
+    EXPECT_FALSE(waitForMainWindow().isEmpty()) << "the main window is back";
+    EXPECT_TRUE(m_desktop.windows(QStringLiteral("^Setup$")).isEmpty()) << "the setup is left";
     EXPECT_EQ(settingsBytes(), kFactorySettings);
+    screenshot(QStringLiteral("back"));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -3,8 +3,8 @@
 // stable; the conversion gives a 16-bit value or the overflow error.
 #include "FuzzSupport.h"
 
-#include "platform/RuntimeError.h"
-#include "settings/CoordinateRules.h"
+#include "core/RuntimeError.h"
+#include "core/CoordinateRules.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // CR LF lines, byte for byte.
 #include "FuzzSupport.h"
 
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "settings/SettingsFile.h"
 #include "settings/TestCoordinateBoxes.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-using platform::ControlArray;
-using platform::RuntimeError;
+using zl::platform::ControlArray;
+using zl::RuntimeError;
 
 TEST(ControlArrayTest, ReachesMembersBySparseIndexInAscendingOrder)
 {

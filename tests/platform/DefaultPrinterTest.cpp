@@ -1,5 +1,5 @@
 #include "platform/DefaultPrinter.h"
-#include "platform/RuntimeError.h"
+#include "core/RuntimeError.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -69,9 +69,9 @@ protected:
     QString printError() const
     {
         try {
-            platform::PrintOnDefaultPrinter(documentPath(), u"Busta"_s);
-        } catch (const platform::RuntimeError& error) {
-            EXPECT_EQ(error.kind(), platform::RuntimeError::Kind::Print);
+            zl::platform::PrintOnDefaultPrinter(m_bytes, u"Busta"_s);
+        } catch (const zl::RuntimeError& error) {
+            EXPECT_EQ(error.kind(), zl::RuntimeError::Kind::Print);
             return error.message();
         }
         ADD_FAILURE() << "printing did not fail";
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(DefaultPrinterTest, SendsTheDocumentUnchangedToTheDefaultQueue)
 {
-    platform::PrintOnDefaultPrinter(documentPath(), u"Busta"_s);
+    zl::platform::PrintOnDefaultPrinter(m_bytes, u"Busta"_s);
     EXPECT_TRUE(landed(10000));
 }
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-using platform::MultiLineTextBox;
+using zl::platform::MultiLineTextBox;
 
 class MultiLineTextBoxTest : public ::testing::Test {
 protected:

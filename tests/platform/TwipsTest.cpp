@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 struct TwipsCase {
     int twips;
     qreal dpi;
@@ -13,7 +15,14 @@ class TwipsToPixels : public ::testing::TestWithParam<TwipsCase> {};
 TEST_P(TwipsToPixels, ScalesByScreenResolutionAndRounds)
 {
     const TwipsCase& c = GetParam();
-    EXPECT_EQ(platform::TwipsToPixels(c.twips, c.dpi), c.pixels);
+    EXPECT_EQ(zl::platform::TwipsToPixels(c.twips, c.dpi), c.pixels);
+}
+
+// Each case named after what it converts, e.g. "Twips9945At96Dpi".
+std::string caseName(const ::testing::TestParamInfo<TwipsCase>& info)
+{
+    return "Twips" + std::to_string(info.param.twips) + "At" +
+           std::to_string(static_cast<int>(info.param.dpi)) + "Dpi";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TwipsToPixels,
@@ -21,4 +30,5 @@ INSTANTIATE_TEST_SUITE_P(Table, TwipsToPixels,
                                            TwipsCase{7, 96, 0}, TwipsCase{8, 96, 1},
                                            TwipsCase{1440, 96, 96}, TwipsCase{9945, 96, 663},
                                            TwipsCase{255, 96, 17}, TwipsCase{1440, 144, 144},
-                                           TwipsCase{5040, 120, 420}));
+                                           TwipsCase{5040, 120, 420}),
+                         caseName);

@@ -20,7 +20,7 @@ void expectControlsAt(const QWidget& window, std::initializer_list<ControlPlace>
     for (const ControlPlace& place : places) {
         if (const QWidget* control = findControl(window, place.name)) {
             EXPECT_EQ(control->geometry(),
-                      platform::TwipsToPixels(place.left, place.top, place.width, place.height))
+                      zl::platform::TwipsToPixels(place.left, place.top, place.width, place.height))
                 << place.name;
         }
     }
@@ -30,7 +30,7 @@ void expectCornersAt(const QWidget& window, std::initializer_list<ControlCorner>
 {
     for (const ControlCorner& corner : corners) {
         if (const QWidget* control = findControl(window, corner.name)) {
-            EXPECT_EQ(control->pos(), platform::TwipsToPixels(QPoint(corner.left, corner.top)))
+            EXPECT_EQ(control->pos(), zl::platform::TwipsToPixels(QPoint(corner.left, corner.top)))
                 << corner.name;
         }
     }

@@ -1,4 +1,4 @@
-#include "envelope/Form1.h"
+#include "windows/Form1.h"
 
 #include "platform/MultiLineTextBox.h"
 #include "platform/PictureBox.h"
@@ -16,7 +16,8 @@
 
 #include <memory>
 
-using platform::TwipsToPixels;
+using namespace zl;
+using zl::platform::TwipsToPixels;
 
 // One main window for the whole suite, as the program has one; each test
 // starts from empty address boxes and a shown, normal window, since tests may
@@ -131,7 +132,7 @@ TEST_F(Form1Test, PictureButtonsCarryTheirToolTipsAndNeverTakeTheFocus)
                                                 {3, "Info Autore"},
                                                 {4, "Setup"}};
     for (const auto& [index, tip] : tips) {
-        platform::PictureBox* button = form().Image2()(index);
+        zl::platform::PictureBox* button = form().Image2()(index);
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(tip));
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     }

@@ -1,22 +1,13 @@
 #include "SetupWindowFixture.h"
 #include "platform/MultiLineTextBox.h"
-#include "platform/RuntimeError.h"
-#include "settings/CoordinateRules.h"
+#include "core/RuntimeError.h"
+#include "core/CoordinateRules.h"
 
 #include <algorithm>
 
-using platform::RuntimeError;
+using namespace zl;
 
 namespace {
-
-QStringList factoryTexts()
-{
-    QStringList texts;
-    for (const char* value : kFactoryValues) {
-        texts.append(QLatin1String(value));
-    }
-    return texts;
-}
 
 bool anyWindowVisible()
 {
@@ -34,9 +25,13 @@ TEST_F(StartUpTest, StartWritesTheFactoryFileAndLoadsItBehindTheHiddenSetupWindo
     ASSERT_NO_FATAL_FAILURE(start());
 
     EXPECT_EQ(settingsBytes(), kFactoryBytes);
-    EXPECT_EQ(boxTexts(), factoryTexts());
-    EXPECT_FALSE(form2().isVisible());
+    EXPECT_EQ(settingsTexts(), FactoryTexts());
+    EXPECT_EQ(form1().setupWindow(), nullptr) << "the setup window is built when first opened";
     EXPECT_TRUE(form1().isVisible());
+    EXPECT_EQ(form1().settings().format, EnvelopeFormat::Format11x23);
+
+    ASSERT_NO_FATAL_FAILURE(openSetup());
+    EXPECT_EQ(boxTexts(), FactoryTexts());
     EXPECT_TRUE(option(0)->isChecked());
 }
 
@@ -52,6 +47,8 @@ TEST_F(StartUpTest, StartReadsAnExistingFileWithoutWritingIt)
     expected[0] = QStringLiteral("1");
     expected[1] = QStringLiteral("abc");
     expected[2] = QStringLiteral("\t3");
+    EXPECT_EQ(settingsTexts(), expected);
+    ASSERT_NO_FATAL_FAILURE(openSetup());
     EXPECT_EQ(boxTexts(), expected);
 }
 
@@ -105,7 +102,7 @@ TEST_F(StartUpTest, SecondOpeningShowsWhatTheLastTornaLeftNotTheFile)
     ASSERT_NO_FATAL_FAILURE(writeSettings(QByteArrayLiteral("1\r\n2\r\n")));
     ASSERT_NO_FATAL_FAILURE(openSetup());
 
-    QStringList expected = factoryTexts();
+    QStringList expected = FactoryTexts();
     expected[0] = QStringLiteral("12");
     expected[7] = QStringLiteral("0");
     EXPECT_EQ(boxTexts(), expected);
@@ -115,10 +112,7 @@ TEST_F(StartUpTest, SecondOpeningShowsWhatTheLastTornaLeftNotTheFile)
 TEST_F(StartUpTest, ChosenFormatIsTheOnePrintedWithAndEveryStartBeginsWith11x23)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    auto selected = [this] {
-        return SelectedCoordinates(form1().setupWindow().formatOptions(),
-                                   form1().setupWindow().coordinateBoxes());
-    };
+    auto selected = [this] { return SelectedCoordinates(form1().settings()); };
     EXPECT_EQ(selected(), (Coordinates{90, 55, 295, 145}));
 
     ASSERT_NO_FATAL_FAILURE(openSetup());
@@ -137,6 +131,8 @@ TEST_F(StartUpTest, ChosenFormatIsTheOnePrintedWithAndEveryStartBeginsWith11x23)
 
     // A new start: the format is "11 x 23" again, the texts come from the file.
     ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(selected(), (Coordinates{90, 55, 295, 145}));
+    ASSERT_NO_FATAL_FAILURE(openSetup());
     EXPECT_TRUE(option(0)->isChecked());
     EXPECT_FALSE(option(8)->isChecked());
     EXPECT_EQ(selected(), (Coordinates{90, 55, 295, 145}));

@@ -1,8 +1,9 @@
-#include "FileSizeLimit.h"
-#include "PermissionChecks.h"
-#include "TestCoordinateBoxes.h"
-#include "platform/RuntimeError.h"
-#include "settings/SettingsFile.h"
+#include "core/EnvelopeSettings.h"
+#include "core/RuntimeError.h"
+#include "core/SettingsFile.h"
+#include "support/FactorySettings.h"
+#include "support/FileSizeLimit.h"
+#include "support/PermissionChecks.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,7 +18,9 @@
 #include <cstring>
 #include <functional>
 
-using platform::RuntimeError;
+using namespace zl;
+using zl::test::FactoryTexts;
+using zl::test::kFactoryBytes;
 
 namespace {
 
@@ -27,15 +30,19 @@ QString reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-const QByteArray kFactoryBytes = QByteArrayLiteral(
-    "90\r\n55\r\n295\r\n145\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n150\r\n");
-
-QStringList factoryTexts()
+// Settings holding these texts, the rest empty.
+EnvelopeSettings withTexts(const QStringList& texts)
 {
-    return {QStringLiteral("90"),  QStringLiteral("55"),  QStringLiteral("295"),
-            QStringLiteral("145"), QStringLiteral("160"), QStringLiteral("50"),
-            QStringLiteral("295"), QStringLiteral("145"), QStringLiteral("145"),
-            QStringLiteral("50"),  QStringLiteral("290"), QStringLiteral("150")};
+    EnvelopeSettings settings;
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        settings.texts.at(static_cast<std::size_t>(index)) = texts.at(index);
+    }
+    return settings;
+}
+
+QStringList textsOf(const EnvelopeSettings& settings)
+{
+    return {settings.texts.begin(), settings.texts.end()};
 }
 
 class SettingsFileTest : public testing::Test {
@@ -43,10 +50,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(m_root.isValid()); }
 
     QString folder() const { return m_root.path() + u'/'; }
-    DirectoryLookup lookup() const
-    {
-        return [this] { return folder(); };
-    }
     QString settingsPath() const { return folder() + QStringLiteral("ndrc.dll"); }
 
     static void write(const QString& path, const QByteArray& bytes)
@@ -74,12 +77,13 @@ protected:
 TEST_F(SettingsFileTest, AMissingFileGetsTheFactoryValuesWhichAreThenRead)
 {
     ASSERT_EQ(kFactoryBytes.size(), 56);
-    TestCoordinateBoxes boxes;
+    EnvelopeSettings settings;
 
-    LoadSettings(boxes, lookup());
+    LoadSettings(folder(), settings);
 
     EXPECT_EQ(read(settingsPath()), kFactoryBytes);
-    EXPECT_EQ(boxes.texts(), factoryTexts());
+    EXPECT_EQ(textsOf(settings), FactoryTexts());
+    EXPECT_EQ(settings, FactorySettings());
     EXPECT_EQ(entries(), QStringList{QStringLiteral("ndrc.dll")});
 }
 
@@ -111,13 +115,18 @@ TEST_F(SettingsFileTest, APresentFileIsReadLineByLineAndNotRewritten)
         {"five lines", "1\r\n2\r\n3\r\n4\r\n5\r\n",
          withOld({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                   QStringLiteral("4"), QStringLiteral("5")})},
-        {"twelve lines, the last without CR LF", kFactoryBytes.chopped(2), factoryTexts()},
+        {"twelve lines, the last without CR LF", kFactoryBytes.chopped(2), FactoryTexts()},
         {"spaces go, tabs stay", "  90  \r\n\t55\r\n295\t\r\n \t 145 \t \r\n   \r\n",
          withOld({QStringLiteral("90"), QStringLiteral("\t55"), QStringLiteral("295\t"),
                   QStringLiteral("\t 145 \t"), QString()})},
-        {"a lone CR or LF stays in its line", "1\n2\r\n3\r\r\n\r4\r\n5\r",
-         withOld({QStringLiteral("1\n2"), QStringLiteral("3\r"), QStringLiteral("\r4"),
+        {"a lone CR stays in its line", "1\r2\r\n3\r\r\n\r4\r\n5\r",
+         withOld({QStringLiteral("1\r2"), QStringLiteral("3\r"), QStringLiteral("\r4"),
                   QStringLiteral("5\r")})},
+        {"a lone LF ends a line, as a file edited on Linux has it",
+         "90\n55\n295\n145\n160\n50\n295\n145\n145\n50\n290\n150\n", FactoryTexts()},
+        {"LF and CR LF mixed, spaces trimmed, the last line without an end",
+         " 1 \n2\r\n\n3\r\n4", withOld({QStringLiteral("1"), QStringLiteral("2"), QString(),
+                                          QStringLiteral("3"), QStringLiteral("4")})},
         {"any text, whole", "\r\n1234\r\nabc def\r\n\xE8\xFF\r\n",
          withOld(
              {QString(), QStringLiteral("1234"), QStringLiteral("abc def"), QStringLiteral("èÿ")})},
@@ -125,30 +134,31 @@ TEST_F(SettingsFileTest, APresentFileIsReadLineByLineAndNotRewritten)
     for (const auto& [name, bytes, expected] : cases) {
         SCOPED_TRACE(name);
         write(settingsPath(), bytes);
-        TestCoordinateBoxes boxes(withOld({}));
+        EnvelopeSettings settings = withTexts(withOld({}));
 
-        LoadSettings(boxes, lookup());
+        LoadSettings(folder(), settings);
 
-        EXPECT_EQ(boxes.texts(), expected);
+        EXPECT_EQ(textsOf(settings), expected);
         EXPECT_EQ(read(settingsPath()), bytes);
     }
 }
 
 TEST_F(SettingsFileTest, AThirteenthLineFindsNoBox)
 {
-    for (const QByteArray& extra : {QByteArrayLiteral("\r\n"), QByteArrayLiteral("7")}) {
+    for (const QByteArray& extra :
+         {QByteArrayLiteral("\r\n"), QByteArrayLiteral("7"), QByteArrayLiteral("\n")}) {
         SCOPED_TRACE(extra.constData());
         write(settingsPath(), kFactoryBytes + extra);
-        TestCoordinateBoxes boxes;
+        EnvelopeSettings settings;
         try {
-            LoadSettings(boxes, lookup());
+            LoadSettings(folder(), settings);
             FAIL() << "no error";
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.kind(), RuntimeError::Kind::ControlArrayIndex);
             EXPECT_TRUE(error.message().contains(settingsPath())) << error.what();
             EXPECT_TRUE(error.message().contains(QStringLiteral("13"))) << error.what();
         }
-        EXPECT_EQ(boxes.texts(), factoryTexts());
+        EXPECT_EQ(textsOf(settings), FactoryTexts());
     }
 }
 
@@ -156,85 +166,57 @@ TEST_F(SettingsFileTest, AFileInOtherLettersCountsAsMissing)
 {
     const QString otherLetters = folder() + QStringLiteral("NDRC.DLL");
     write(otherLetters, "1\r\n");
-    TestCoordinateBoxes boxes;
+    EnvelopeSettings settings;
 
-    LoadSettings(boxes, lookup());
+    LoadSettings(folder(), settings);
 
-    EXPECT_EQ(boxes.texts(), factoryTexts());
+    EXPECT_EQ(textsOf(settings), FactoryTexts());
     EXPECT_EQ(read(settingsPath()), kFactoryBytes);
     EXPECT_EQ(read(otherLetters), QByteArray("1\r\n"));
 }
 
 TEST_F(SettingsFileTest, EveryByteReadIsWrittenBackUnchanged)
 {
-    // All 256 byte values over twelve lines, none with a space at an end or
-    // a CR before an LF, so that reading keeps every one of them.
+    // Every byte value but LF over twelve lines, none with a space at an end
+    // or a CR before a line end, so that reading keeps every one of them.
     QByteArray bytes;
     for (int line = 0; line < 12; ++line) {
         for (int byte = line * 22; byte < std::min(line * 22 + 22, 256); ++byte) {
-            bytes.append(static_cast<char>(byte));
+            if (byte != '\n') {
+                bytes.append(static_cast<char>(byte));
+            }
         }
         bytes.append("\r\n");
     }
     write(settingsPath(), bytes);
-    TestCoordinateBoxes boxes;
+    EnvelopeSettings settings;
 
-    LoadSettings(boxes, lookup());
-    SaveSettings(boxes, lookup());
+    LoadSettings(folder(), settings);
+    SaveSettings(settings, folder());
 
     EXPECT_EQ(read(settingsPath()), bytes);
 }
 
 TEST_F(SettingsFileTest, SaveWritesTheTrimmedBoxesInIndexOrder)
 {
-    TestCoordinateBoxes factory(factoryTexts());
-    SaveSettings(factory, lookup());
+    SaveSettings(withTexts(FactoryTexts()), folder());
     EXPECT_EQ(read(settingsPath()), kFactoryBytes);
 
-    QStringList texts = factoryTexts();
+    QStringList texts = FactoryTexts();
     texts[0] = QStringLiteral("  12 ");
     texts[1] = QStringLiteral("007");
     texts[2] = QString();
     texts[3] = QStringLiteral("\t5");
     texts[11] = QStringLiteral("€");  // no Latin-1 byte for it
-    SaveSettings(TestCoordinateBoxes(texts), lookup());
+    SaveSettings(withTexts(texts), folder());
     EXPECT_EQ(read(settingsPath()),
               "12\r\n007\r\n\r\n\t5\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n?\r\n");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("ndrc.dll")});
 }
 
-TEST_F(SettingsFileTest, EachLoadAndSaveAsksForTheFolderAnew)
-{
-    ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("a")));
-    ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("b")));
-    QStringList answers{folder() + QStringLiteral("a/"), folder() + QStringLiteral("b/")};
-    const DirectoryLookup changing = [&answers] { return answers.takeFirst(); };
-    TestCoordinateBoxes boxes;
-
-    LoadSettings(boxes, changing);
-    boxes.setText(0, QStringLiteral("1"));
-    SaveSettings(boxes, changing);
-
-    EXPECT_TRUE(answers.isEmpty());
-    EXPECT_EQ(read(folder() + QStringLiteral("a/ndrc.dll")), kFactoryBytes);
-    EXPECT_EQ(read(folder() + QStringLiteral("b/ndrc.dll")), "1" + kFactoryBytes.mid(2));
-}
-
-TEST_F(SettingsFileTest, NoFolderMeansTheCurrentFolder)
-{
-    const QString current = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(m_root.path()));
-    TestCoordinateBoxes boxes;
-    LoadSettings(boxes, [] { return QString(); });
-    QDir::setCurrent(current);
-
-    EXPECT_EQ(read(settingsPath()), kFactoryBytes);
-    EXPECT_EQ(boxes.texts(), factoryTexts());
-}
-
 struct FailureCase {
     const char* name;
-    QString folder;  // what the lookup answers
+    QString folder;  // the settings folder
     QString reason;
 };
 
@@ -250,12 +232,11 @@ TEST_F(SettingsFileTest, FailuresNameTheFileAndTheReason)
     for (const auto& [name, answer, why] : cases) {
         SCOPED_TRACE(name);
         const QString path = answer + QStringLiteral("ndrc.dll");
-        const DirectoryLookup failing = [&answer] { return answer; };
         for (const bool saving : {false, true}) {
             SCOPED_TRACE(saving ? "save" : "load");
-            TestCoordinateBoxes boxes(factoryTexts());
+            EnvelopeSettings settings = withTexts(FactoryTexts());
             try {
-                saving ? SaveSettings(boxes, failing) : LoadSettings(boxes, failing);
+                saving ? SaveSettings(settings, answer) : LoadSettings(answer, settings);
                 ADD_FAILURE() << "no error";
             } catch (const RuntimeError& error) {
                 EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
@@ -274,9 +255,9 @@ TEST_F(SettingsFileTest, AnUnreadableFileStopsTheLoad)
     if (!checks.active()) {
         GTEST_SKIP() << "permission bits cannot be made to hold for this process";
     }
-    TestCoordinateBoxes boxes;
+    EnvelopeSettings settings;
     try {
-        LoadSettings(boxes, lookup());
+        LoadSettings(folder(), settings);
         FAIL() << "no error";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
@@ -311,7 +292,7 @@ protected:
     }
 
     const QByteArray m_previous = QByteArrayLiteral("1\r\n2\r\n3\r\n");
-    const TestCoordinateBoxes m_boxes{factoryTexts()};
+    const EnvelopeSettings m_settings = withTexts(FactoryTexts());
 };
 
 TEST_F(FailedSaveTest, IntoAReadOnlyFolder)
@@ -324,7 +305,7 @@ TEST_F(FailedSaveTest, IntoAReadOnlyFolder)
     {
         const PermissionChecks checks;
         if (checks.active()) {
-            expectFileError([this] { SaveSettings(m_boxes, lookup()); }, EACCES);
+            expectFileError([this] { SaveSettings(m_settings, folder()); }, EACCES);
             expectFileError([this] { WriteFactorySettings(settingsPath()); }, EACCES);
             checked = true;
         }
@@ -341,7 +322,7 @@ TEST_F(FailedSaveTest, WhenTheDiskFillsHalfWay)
     {
         // Room for the old file's size, not for the new one's.
         const FileSizeLimit limit(static_cast<rlim_t>(m_previous.size()));
-        expectFileError([this] { SaveSettings(m_boxes, lookup()); }, EFBIG);
+        expectFileError([this] { SaveSettings(m_settings, folder()); }, EFBIG);
         expectFileError([this] { WriteFactorySettings(settingsPath()); }, EFBIG);
     }
     expectPreviousFileWhole();

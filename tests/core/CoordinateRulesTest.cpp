@@ -1,13 +1,14 @@
-#include "TestCoordinateBoxes.h"
-#include "platform/RuntimeError.h"
-#include "settings/CoordinateRules.h"
+#include "core/CoordinateRules.h"
+#include "core/EnvelopeSettings.h"
+#include "core/QuoteText.h"
+#include "core/RuntimeError.h"
+#include "support/FactorySettings.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <utility>
 
-using platform::RuntimeError;
+using namespace zl;
 
 namespace {
 
@@ -92,59 +93,81 @@ TEST(CoordinateValueTest, OutsideSixteenBitsIsAnOverflowNamingTheText)
     }
 }
 
-class TestFormatOptions : public FormatOptions {
-public:
-    explicit TestFormatOptions(std::set<int> selected) : m_selected(std::move(selected)) {}
-    bool isSelected(int index) const override { return m_selected.contains(index); }
-
-private:
-    std::set<int> m_selected;
-};
-
-QStringList factoryTexts()
+TEST(CoordinateValueTest, AnOverflowQuotesALongTextShortened)
 {
-    QStringList texts;
-    for (const char* value : kFactoryValues) {
-        texts.append(QLatin1String(value));
+    const QString text(32767, u'9');
+    try {
+        CoordinateValue(text);
+        FAIL() << "no error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.kind(), RuntimeError::Kind::Overflow);
+        EXPECT_TRUE(error.message().contains(u'«' + QString(kQuotedCharacters - 1, u'9') + u'…'))
+            << error.what();
+        EXPECT_LT(error.message().size(), 200) << "the report fits a message box";
     }
-    return texts;
+}
+
+TEST(QuoteTextTest, QuotesShortTextsWholeAndCutsLongOnesAtACharacter)
+{
+    const QString fortyOne = QString(39, u'a') + QStringLiteral("\U0001F600");  // 41 units
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QStringLiteral("«»")},
+        {QStringLiteral("12a"), QStringLiteral("«12a»")},
+        {QString(40, u'x'), u'«' + QString(40, u'x') + u'»'},
+        {QString(41, u'x'), u'«' + QString(39, u'x') + QStringLiteral("…»")},
+        // The emoji's two halves are never parted.
+        {u'b' + fortyOne, QStringLiteral("«b") + QString(38, u'a') + QStringLiteral("…»")},
+        {QString(38, u'a') + QStringLiteral("\U0001F600") + QStringLiteral("zz"),
+         u'«' + QString(38, u'a') + QStringLiteral("…»")},
+    };
+    for (const auto& [text, quoted] : cases) {
+        EXPECT_EQ(QuoteText(text), quoted) << text.toStdString();
+    }
+}
+
+EnvelopeSettings factorySettings(EnvelopeFormat format)
+{
+    EnvelopeSettings settings;
+    const QStringList texts = test::FactoryTexts();
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        settings.texts.at(static_cast<std::size_t>(index)) = texts.at(index);
+    }
+    settings.format = format;
+    return settings;
 }
 
 struct SelectionCase {
-    std::set<int> selected;
+    EnvelopeFormat selected;
     Coordinates expected;
-    std::set<int> read;
 };
 
-TEST(SelectedCoordinatesTest, ConvertsTheBoxesOfEverySelectedFormatInScanOrder)
+TEST(SelectedCoordinatesTest, ConvertsTheSelectedFormatsFourTexts)
 {
     const SelectionCase cases[] = {
-        {{0}, {90, 55, 295, 145}, {0, 1, 2, 3}},
-        {{4}, {160, 50, 295, 145}, {4, 5, 6, 7}},
-        {{8}, {145, 50, 290, 150}, {8, 9, 10, 11}},
-        {{}, {0, 0, 0, 0}, {}},
-        // Not expected from the window, but the scan does not stop: the last wins.
-        {{0, 8}, {145, 50, 290, 150}, {0, 1, 2, 3, 8, 9, 10, 11}},
+        {EnvelopeFormat::Format11x23, {90, 55, 295, 145}},
+        {EnvelopeFormat::Format11_4x16_2, {160, 50, 295, 145}},
+        {EnvelopeFormat::Format12_1x17_9, {145, 50, 290, 150}},
     };
-    for (const auto& [selected, expected, read] : cases) {
-        SCOPED_TRACE(testing::PrintToString(selected));
-        const TestCoordinateBoxes boxes(factoryTexts());
-        EXPECT_EQ(SelectedCoordinates(TestFormatOptions(selected), boxes), expected);
-        EXPECT_EQ(boxes.read(), read);
+    for (const auto& [selected, expected] : cases) {
+        SCOPED_TRACE(FirstIndex(selected));
+        EXPECT_EQ(SelectedCoordinates(factorySettings(selected)), expected);
     }
+    EXPECT_EQ(FactorySettings(), factorySettings(EnvelopeFormat::Format11x23))
+        << "the program's factory values";
 }
 
 TEST(SelectedCoordinatesTest, OnlyTheSelectedFormatsTextsCanFail)
 {
-    QStringList texts = factoryTexts();
-    texts[0] = QStringLiteral("99999");
-    texts[9] = QStringLiteral("abc");
-    const TestCoordinateBoxes boxes(texts);
+    EnvelopeSettings settings = factorySettings(EnvelopeFormat::Format11_4x16_2);
+    settings.texts[0] = QStringLiteral("99999");
+    settings.texts[9] = QStringLiteral("abc");
 
-    EXPECT_EQ(SelectedCoordinates(TestFormatOptions({4}), boxes), (Coordinates{160, 50, 295, 145}));
-    EXPECT_EQ(SelectedCoordinates(TestFormatOptions({8}), boxes), (Coordinates{145, 0, 290, 150}));
+    EXPECT_EQ(SelectedCoordinates(settings), (Coordinates{160, 50, 295, 145}));
+    settings.format = EnvelopeFormat::Format12_1x17_9;
+    EXPECT_EQ(SelectedCoordinates(settings), (Coordinates{145, 0, 290, 150}));
+    settings.format = EnvelopeFormat::Format11x23;
     try {
-        SelectedCoordinates(TestFormatOptions({0}), boxes);
+        SelectedCoordinates(settings);
         FAIL() << "no error";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.kind(), RuntimeError::Kind::Overflow);

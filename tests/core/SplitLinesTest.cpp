@@ -1,8 +1,9 @@
-#include "envelope/SplitLines.h"
+#include "core/SplitLines.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace zl;
 
 namespace {
 

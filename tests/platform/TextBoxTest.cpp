@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-using platform::TextBox;
+using zl::platform::TextBox;
 
 // A box with a handler that records every code it sees and swaps a few, so
 // that the tests see both what reaches the handler and what the box makes of

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "envelope/Form1.h"
+#include "windows/Form1.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
-#include "settings/Form2.h"
+#include "support/FactorySettings.h"
+#include "windows/Form2.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -21,18 +22,19 @@
 
 #include <memory>
 
-inline const QByteArray kFactoryBytes = QByteArrayLiteral(
-    "90\r\n55\r\n295\r\n145\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n150\r\n");
+using zl::test::FactoryTexts;
+using zl::test::kFactoryBytes;
 
 // The program as a user meets it: a configuration folder of the test's own,
 // on the real file system, the main window started as main() starts it, and
-// the setup window reached through its picture button.
+// the setup window reached through its picture button, which builds it the
+// first time.
 class SetupWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_config.isValid());
-        // Read by the system-directory call each time a settings path is built.
+        // Read by the settings folder's lookup each time a settings path is built.
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
     }
 
@@ -66,7 +68,7 @@ protected:
     void start()
     {
         m_form1.reset();
-        m_form1 = std::make_unique<Form1>();
+        m_form1 = std::make_unique<zl::Form1>();
         m_form1->show();
         m_form1->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_form1.get()));
@@ -74,16 +76,24 @@ protected:
 
     void openSetup()
     {
-        QTest::mouseClick(form1().Image2()(Form1::Setup), Qt::LeftButton);
+        QTest::mouseClick(form1().Image2()(zl::Form1::Setup), Qt::LeftButton);
+        ASSERT_NE(form1().setupWindow(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form2()));
     }
 
     void clickTorna() { QTest::mouseClick(form2().Command1(), Qt::LeftButton); }
 
-    Form1& form1() { return *m_form1; }
-    Form2& form2() { return m_form1->setupWindow(); }
-    platform::TextBox* box(int index) { return form2().Text1()(index); }
+    zl::Form1& form1() { return *m_form1; }
+    zl::Form2& form2() { return *m_form1->setupWindow(); }
+    zl::platform::TextBox* box(int index) { return form2().Text1()(index); }
     QRadioButton* option(int index) { return form2().Option1()(index); }
+
+    // The settings the program holds, as a print would use them.
+    QStringList settingsTexts()
+    {
+        const zl::EnvelopeSettings& settings = form1().settings();
+        return {settings.texts.begin(), settings.texts.end()};
+    }
 
     QStringList boxTexts()
     {
@@ -96,7 +106,7 @@ protected:
 
     // Replaces a box's text by typing, as a user does: select all, delete,
     // then type the characters one key at a time.
-    static void retype(platform::TextBox* target, const QString& keys)
+    static void retype(zl::platform::TextBox* target, const QString& keys)
     {
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(target, Qt::Key_Backspace);
@@ -104,7 +114,7 @@ protected:
     }
 
     // Replaces a box's text by pasting it from the clipboard.
-    static void paste(platform::TextBox* target, const QString& text)
+    static void paste(zl::platform::TextBox* target, const QString& text)
     {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
@@ -112,5 +122,5 @@ protected:
     }
 
     QTemporaryDir m_config;
-    std::unique_ptr<Form1> m_form1;
+    std::unique_ptr<zl::Form1> m_form1;
 };

@@ -1,9 +1,10 @@
-#include "FileSizeLimit.h"
 #include "SetupWindowFixture.h"
+#include "core/CoordinateRules.h"
 #include "platform/LineControl.h"
 #include "platform/ShapeControl.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageBoxWatcher.h"
 
 #include <QFrame>
@@ -12,7 +13,8 @@
 
 #include <tuple>
 
-using platform::TwipsToPixels;
+using namespace zl;
+using zl::platform::TwipsToPixels;
 
 namespace {
 
@@ -113,7 +115,7 @@ TEST_F(Form2Test, ControlsStandAtTheirTwipPlaces)
     for (const auto& [name, from, to] :
          {std::tuple{"Line1", QPoint(1800, 240), QPoint(5640, 240)},
           std::tuple{"Line2", QPoint(120, 2160), QPoint(5640, 2160)}}) {
-        auto* line = child<platform::LineControl>(name);
+        auto* line = child<zl::platform::LineControl>(name);
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->from(), TwipsToPixels(from)) << name;
         EXPECT_EQ(line->to(), TwipsToPixels(to)) << name;
@@ -161,7 +163,7 @@ TEST_F(Form2Test, ColoursAndFontsFollowTheDesign)
     auto* frame = child("Frame1");
     EXPECT_TRUE(frame->autoFillBackground());
     EXPECT_EQ(frame->palette().color(frame->backgroundRole()), QColor(192, 192, 192));
-    EXPECT_EQ(child<platform::ShapeControl>("Shape2")->style().fill, QColor(192, 192, 192));
+    EXPECT_EQ(child<zl::platform::ShapeControl>("Shape2")->style().fill, QColor(192, 192, 192));
     EXPECT_EQ(form2().Command1()->palette().color(QPalette::Button), QColor(192, 255, 192));
     for (const int index : {0, 4, 8}) {
         QRadioButton* button = option(index);
@@ -204,7 +206,7 @@ TEST_F(Form2Test, TypedCharactersOtherThanDigitsChangeNothing)
         {"Ctrl+B", Qt::Key_B, "\x02", Qt::ControlModifier},
         {"Ctrl+M", Qt::Key_M, "\r", Qt::ControlModifier},
     };
-    platform::TextBox* target = box(5);
+    zl::platform::TextBox* target = box(5);
     retype(target, QStringLiteral("12"));
     for (const Key& key : keys) {
         press(target, key);
@@ -230,7 +232,7 @@ TEST_F(Form2Test, TypedCharactersOtherThanDigitsChangeNothing)
 
 TEST_F(Form2Test, DigitsAreTypedUpToTheThird)
 {
-    platform::TextBox* target = box(0);
+    zl::platform::TextBox* target = box(0);
     retype(target, QStringLiteral("1234"));
     EXPECT_EQ(target->text(), QStringLiteral("123"));
 
@@ -247,7 +249,7 @@ TEST_F(Form2Test, DigitsAreTypedUpToTheThird)
 
 TEST_F(Form2Test, BackspaceDeletesAsUsual)
 {
-    platform::TextBox* target = box(1);
+    zl::platform::TextBox* target = box(1);
     retype(target, QStringLiteral("123"));
     QTest::keyClick(target, Qt::Key_Backspace);
     EXPECT_EQ(target->text(), QStringLiteral("12"));
@@ -263,7 +265,7 @@ TEST_F(Form2Test, BackspaceDeletesAsUsual)
 
 TEST_F(Form2Test, ArrowsHomeEndAndDeleteKeepTheirUsualEffect)
 {
-    platform::TextBox* target = box(2);
+    zl::platform::TextBox* target = box(2);
     retype(target, QStringLiteral("123"));
 
     QTest::keyClick(target, Qt::Key_Home);
@@ -284,7 +286,7 @@ TEST_F(Form2Test, ArrowsHomeEndAndDeleteKeepTheirUsualEffect)
 
 TEST_F(Form2Test, PastedTextThatIsNoNumberStaysUntilTornaThenBecomesZero)
 {
-    platform::TextBox* target = box(6);
+    zl::platform::TextBox* target = box(6);
     paste(target, QStringLiteral("abc def"));
     EXPECT_EQ(target->text(), QStringLiteral("abc def")) << "pasting is not limited to 3";
     QTest::keyClick(target, '1');
@@ -327,10 +329,12 @@ TEST_F(Form2Test, TornaRewritesTheFileEvenWithoutAChange)
     EXPECT_EQ(settingsBytes(), kFactoryBytes);
 }
 
-TEST_F(Form2Test, FailedSaveIsReportedAndKeepsTheWindowItsTextsAndTheOldFile)
+TEST_F(Form2Test, FailedSaveIsReportedAndTornaStillGoesBackWithTheTypedValuesInUse)
 {
     retype(box(0), QStringLiteral("7"));
     paste(box(1), QStringLiteral(" 8 "));
+    QTest::mouseClick(option(4), Qt::LeftButton);
+    retype(box(4), QStringLiteral("123"));
     MessageBoxWatcher watcher;
     {
         // No file may grow: the new settings cannot be written, even by root.
@@ -339,20 +343,44 @@ TEST_F(Form2Test, FailedSaveIsReportedAndKeepsTheWindowItsTextsAndTheOldFile)
     }
     ASSERT_EQ(watcher.count(), 1);
     EXPECT_EQ(watcher.titles().value(0), QStringLiteral("Zelvo e Lettere"));
-    EXPECT_TRUE(watcher.texts().value(0).contains(settingsPath()))
-        << qPrintable(watcher.texts().value(0));
-    EXPECT_TRUE(form2().isVisible());
-    EXPECT_FALSE(form1().isVisible());
+    const QString report = watcher.texts().value(0);
+    EXPECT_TRUE(report.contains(settingsPath())) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("restano in uso"))) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("resta com'era"))) << qPrintable(report);
+
+    // Back to the main window, the old file whole, the typed values in use.
+    EXPECT_FALSE(form2().isVisible());
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_EQ(settingsBytes(), kFactoryBytes);
     EXPECT_EQ(box(0)->text(), QStringLiteral("7"));
     EXPECT_EQ(box(1)->text(), QStringLiteral("8"));
-    EXPECT_EQ(settingsBytes(), kFactoryBytes);
+    EXPECT_EQ(SelectedCoordinates(form1().settings()), (Coordinates{123, 50, 295, 145}));
 
-    // With the cause gone, "Torna" again saves and goes back.
+    // The window opens again with them; with the cause gone, "Torna" saves.
+    ASSERT_NO_FATAL_FAILURE(openSetup());
+    EXPECT_EQ(box(0)->text(), QStringLiteral("7"));
+    EXPECT_TRUE(option(4)->isChecked());
     clickTorna();
     EXPECT_EQ(watcher.count(), 1);
     EXPECT_TRUE(settingsBytes().startsWith("7\r\n8\r\n295\r\n"));
     EXPECT_TRUE(form1().isVisible());
     EXPECT_FALSE(form2().isVisible());
+}
+
+TEST_F(Form2Test, TornaSavesIntoTheSettingsFolderAsItIsNow)
+{
+    // The folder is looked up anew at every "Torna".
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(other.path()));
+    retype(box(2), QStringLiteral("1"));
+    clickTorna();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+
+    QFile moved(other.path() + QStringLiteral("/zelvo-e-lettere/ndrc.dll"));
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(moved.readAll(), "90\r\n55\r\n1" + kFactoryBytes.mid(11));
+    EXPECT_EQ(settingsBytes(), kFactoryBytes);
 }
 
 TEST_F(Form2Test, CloseFromTheDesktopIsIgnored)
@@ -387,7 +415,7 @@ TEST_F(Form2Test, ATextLongerThanThreeFromTheFileIsKeptWhole)
     ASSERT_NO_FATAL_FAILURE(writeSettings(QByteArrayLiteral("  12345 \r\n55\r\n")));
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(openSetup());
-    platform::TextBox* target = box(0);
+    zl::platform::TextBox* target = box(0);
     EXPECT_EQ(target->text(), QStringLiteral("12345"));
 
     target->end(false);

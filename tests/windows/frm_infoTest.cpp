@@ -1,6 +1,6 @@
-#include "info/frm_info.h"
+#include "windows/frm_info.h"
 
-#include "envelope/Form1.h"
+#include "windows/Form1.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -22,9 +22,11 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-using platform::TwipsToPixels;
+using namespace zl;
+using zl::platform::TwipsToPixels;
 
 namespace {
 
@@ -352,9 +354,24 @@ TEST_P(InfoWindowEscTest, EscGoesBackWithoutPressingTorna)
     expectBackAtTheMainWindow();
 }
 
+std::string modifierName(const ::testing::TestParamInfo<Qt::KeyboardModifiers>& info)
+{
+    if (info.param == Qt::ShiftModifier) {
+        return "Shift";
+    }
+    if (info.param == Qt::ControlModifier) {
+        return "Control";
+    }
+    if (info.param == Qt::AltModifier) {
+        return "Alt";
+    }
+    return info.param == Qt::NoModifier ? "NoModifier" : "Other";
+}
+
 INSTANTIATE_TEST_SUITE_P(AnyModifier, InfoWindowEscTest,
                          ::testing::Values(Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-                                           Qt::AltModifier));
+                                           Qt::AltModifier),
+                         modifierName);
 
 // The info window as the program opens it: from the main window's info button.
 class InfoFromMainWindowTest : public ::testing::Test {

@@ -1,11 +1,11 @@
-#include "envelope/Form1.h"
+#include "windows/Form1.h"
 
 #include "platform/MultiLineTextBox.h"
 #include "platform/PdfReadback.h"
+#include "windows/Form2.h"
 #include "platform/PictureBox.h"
-#include "platform/QtPrinterPage.h"
+#include "platform/PdfPage.h"
 #include "platform/TextBox.h"
-#include "settings/Form2.h"
 #include "support/MessageBoxWatcher.h"
 
 #include <QDeadlineTimer>
@@ -26,6 +26,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+using namespace zl;
 
 namespace {
 
@@ -132,8 +133,9 @@ struct Place {
 // rules with the widths that the Qt page measures.
 std::map<QString, Place> expectedPlaces(const QStringList& sender, const QStringList& recipient)
 {
-    platform::QtPrinterPage page(nullptr);
-    page.setFontName(u"Arial"_s);
+    const zl::platform::PdfPage page;
+    float points = 8;
+    const auto width = [&](const QString& text) { return page.textWidth(text, points); };
     std::map<QString, Place> places;
     const auto placeWords = [&](const QString& line, float lineX, double lineY) {
         qsizetype start = 0;
@@ -141,23 +143,22 @@ std::map<QString, Place> expectedPlaces(const QStringList& sender, const QString
             start = line.indexOf(word, start);
             // Its first letter's left end, kerned against the space before it.
             places[word] = {
-                lineX + page.textWidth(line.left(start + 1)) - page.textWidth(word.left(1)), lineY};
+                lineX + width(line.left(start + 1)) - width(word.left(1)), lineY};
             start += word.size();
         }
     };
 
-    page.setFontSize(8);
     for (qsizetype i = 0; i < sender.size(); ++i) {
-        placeWords(sender[i], 90 - page.textWidth(sender[i]) / 2, 55 + 3.0 * double(i));
+        placeWords(sender[i], 90 - width(sender[i]) / 2, 55 + 3.0 * double(i));
     }
     float widest = 0;  // in 8 points
     for (const QString& line : recipient) {
-        widest = std::max(widest, page.textWidth(line));
+        widest = std::max(widest, width(line));
     }
-    page.setFontSize(10);
+    points = 10;
     const double top = 145 - 4.0 * double(recipient.size());
     for (qsizetype i = 0; i < recipient.size(); ++i) {
-        placeWords(recipient[i], 295 - widest - page.textWidth(recipient[i]) / 2,
+        placeWords(recipient[i], 295 - widest - width(recipient[i]) / 2,
                    top + 4.0 * double(i));
     }
     return places;
@@ -192,14 +193,20 @@ struct Failure {
 
 TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
 {
-    platform::TextBox* senderX = form().setupWindow().Text1()(0);
+    // The sender X of "11 x 23", set as a user sets it: in the setup window.
+    const auto setSenderX = [](const QString& text) {
+        form().Image2_Click(Form1::Setup);
+        Form2* setup = form().setupWindow();
+        setup->Text1()(0)->setText(text);
+        setup->Command1_Click();
+    };
     const Failure failures[] = {
         {"no default printer",
          [] { cupsSetServer(qgetenv("ZL_TEST_CUPS_EMPTY_SERVER").constData()); },
          u"Nessuna stampante predefinita"_s},
         {"a queue that rejects jobs", [] { qputenv("PRINTER", "Rifiuta"); },
          u"La stampante \"Rifiuta\" non ha accettato la busta: "_s},
-        {"a coordinate out of range", [senderX] { senderX->setText(u"40000"_s); }, u"Overflow"_s},
+        {"a coordinate out of range", [&setSenderX] { setSenderX(u"40000"_s); }, u"Overflow"_s},
     };
     for (const Failure& failure : failures) {
         failure.arrange();
@@ -214,7 +221,9 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
 
         cupsSetServer(nullptr);
         qunsetenv("PRINTER");
-        senderX->setText(u"90"_s);
+        if (form().settings().texts[0] != u"90"_s) {
+            setSenderX(u"90"_s);
+        }
     }
     EXPECT_TRUE(landedWords(500).empty()) << "a failed print sent a page";
 
