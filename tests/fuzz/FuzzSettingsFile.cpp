@@ -1,12 +1,12 @@
-// Any settings file either loads line by line into the twelve boxes or, with
+// Any settings file either loads line by line into the twelve texts or, with
 // more than twelve lines, fails with the control-array error and nothing
-// else; loading never changes the file, and saving writes the boxes back as
+// else; loading never changes the file, and saving writes the texts back as
 // CR LF lines, byte for byte.
 #include "FuzzSupport.h"
 
+#include "core/EnvelopeSettings.h"
 #include "core/RuntimeError.h"
-#include "settings/SettingsFile.h"
-#include "settings/TestCoordinateBoxes.h"
+#include "core/SettingsFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -37,38 +37,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static QTemporaryDir folder;
     const QString directory = folder.path() + QLatin1Char('/');
-    const QString path = directory + QLatin1String(kSettingsFileName);
-    const DirectoryLookup lookup = [&] { return directory; };
+    const QString path = zl::SettingsPath(directory);
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     writeAll(path, bytes);
 
-    // The lines as the file holds them: the piece after a final CR LF is no line.
+    // The lines as the file holds them: each ends at an LF, a CR before it
+    // belonging to the line end; the piece after a final line end is no line.
     QList<QByteArray> lines;
     for (qsizetype start = 0; start < bytes.size();) {
-        const qsizetype end = bytes.indexOf("\r\n", start);
-        lines.append(bytes.mid(start, (end < 0 ? bytes.size() : end) - start));
-        start = end < 0 ? bytes.size() : end + 2;
+        const qsizetype end = bytes.indexOf('\n', start);
+        QByteArray line = bytes.mid(start, (end < 0 ? bytes.size() : end) - start);
+        if (end >= 0 && line.endsWith('\r')) {
+            line.chop(1);
+        }
+        lines.append(line);
+        start = end < 0 ? bytes.size() : end + 1;
     }
 
-    TestCoordinateBoxes boxes;
+    zl::EnvelopeSettings settings;
     bool tooManyLines = false;
     try {
-        LoadSettings(boxes, lookup);
-    } catch (const platform::RuntimeError& error) {
-        FUZZ_CHECK(error.kind() == platform::RuntimeError::Kind::ControlArrayIndex);
+        zl::LoadSettings(directory, settings);
+    } catch (const zl::RuntimeError& error) {
+        FUZZ_CHECK(error.kind() == zl::RuntimeError::Kind::ControlArrayIndex);
         tooManyLines = true;
     }
-    FUZZ_CHECK(tooManyLines == (lines.size() > kCoordinateCount));
+    FUZZ_CHECK(tooManyLines == (lines.size() > zl::kCoordinateCount));
     FUZZ_CHECK(readAll(path) == bytes);
-    const QStringList texts = boxes.texts();
-    for (qsizetype i = 0; i < kCoordinateCount; ++i) {
+    const QStringList texts(settings.texts.begin(), settings.texts.end());
+    for (qsizetype i = 0; i < zl::kCoordinateCount; ++i) {
         const QString expected =
             i < lines.size() ? trimmedOfSpaces(QString::fromLatin1(lines.at(i))) : QString();
         FUZZ_CHECK(texts.at(i) == expected);
     }
 
-    SaveSettings(boxes, lookup);
+    zl::SaveSettings(settings, directory);
     QByteArray saved;
     for (const QString& text : texts) {
         saved += text.toLatin1() + "\r\n";

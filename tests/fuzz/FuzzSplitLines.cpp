@@ -2,7 +2,7 @@
 // spaces, and drops only an empty last piece.
 #include "FuzzSupport.h"
 
-#include "envelope/SplitLines.h"
+#include "core/SplitLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text =
         QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    AddressLines lines{QStringLiteral("a line left from before")};
-    SplitLines(text, lines);
+    zl::AddressLines lines{QStringLiteral("a line left from before")};
+    zl::SplitLines(text, lines);
 
     for (const QString& line : lines) {
         FUZZ_CHECK(!line.contains(QStringLiteral("\r\n")));
