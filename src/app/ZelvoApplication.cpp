@@ -1,6 +1,7 @@
 #include "ZelvoApplication.h"
 
 #include "platform/ErrorReport.h"
+#include "platform/Translations.h"
 #include "core/RuntimeError.h"
 
 #include <exception>
@@ -14,6 +15,7 @@ ZelvoApplication::ZelvoApplication(int& argc, char** argv) : QApplication(argc, 
     // The main window decides when the program ends; hiding it for another
     // window must not end it.
     setQuitOnLastWindowClosed(false);
+    platform::InstallItalianTranslations(*this);
 }
 
 bool ZelvoApplication::notify(QObject* receiver, QEvent* event)

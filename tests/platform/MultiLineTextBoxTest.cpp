@@ -1,6 +1,8 @@
 #include "platform/MultiLineTextBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -87,4 +89,73 @@ TEST_F(MultiLineTextBoxTest, ShortLinesStandInTheMiddleOfTheBox)
         const qreal centre = (left + right) / 2;
         EXPECT_NEAR(centre, m_box->viewport()->width() / 2.0, 2.0) << block.text().toStdString();
     }
+}
+
+TEST_F(MultiLineTextBoxTest, TypedCharactersReachTheProgramExactly)
+{
+    // A no-break space at a line's end, and one inside, stay what they are.
+    QTest::keyClicks(m_box, QStringLiteral("Via Roma 1\u00a0"));
+    QTest::keyClick(m_box, Qt::Key_Return);
+    QTest::keyClicks(m_box, QStringLiteral("00184\u00a0Roma"));
+    // Shift+Enter ends a line like Enter.
+    QTest::keyClick(m_box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(m_box, QStringLiteral("Italia"));
+
+    EXPECT_EQ(m_box->text(), QStringLiteral("Via Roma 1\u00a0\r\n00184\u00a0Roma\r\nItalia"));
+    EXPECT_EQ(m_box->blockCount(), 3);
+}
+
+struct PasteCase {
+    const char* name;
+    QString pasted;
+    int lines;  // on the screen
+};
+
+TEST_F(MultiLineTextBoxTest, PastedTextKeepsLoneLineEndsAsCharacters)
+{
+    const PasteCase cases[] = {
+        {"a lone LF does not split", QStringLiteral("Mario\nRossi"), 1},
+        {"nor does a lone CR", QStringLiteral("Mario\rRossi"), 1},
+        {"nor LF CR", QStringLiteral("Mario\n\rRossi"), 1},
+        {"CR LF is a new line", QStringLiteral("Mario\r\nRossi"), 2},
+        {"a CR before CR LF stays", QStringLiteral("Mario\r\r\nRossi\n"), 2},
+        {"tabs, no-break and line separators stay",
+         QStringLiteral("\tVia\u00a0Po\u2028 2 \t"), 1},
+    };
+    for (const PasteCase& pasteCase : cases) {
+        SCOPED_TRACE(pasteCase.name);
+        m_box->clear();
+        QGuiApplication::clipboard()->setText(pasteCase.pasted);
+        QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(m_box->text(), pasteCase.pasted);
+        EXPECT_EQ(m_box->blockCount(), pasteCase.lines);
+    }
+}
+
+TEST_F(MultiLineTextBoxTest, TextTypedAfterALoneLineEndIsPlainText)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\n"));
+    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+    // The stand-in's own look, typed right after it, is just that character.
+    QTest::keyClick(m_box, Qt::Key_B);
+    QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key_unknown, QStringLiteral("\u240a"),
+                        Qt::NoModifier);
+    EXPECT_EQ(m_box->text(), QStringLiteral("a\nb\u240a"));
+}
+
+TEST_F(MultiLineTextBoxTest, SetTextAndCopyKeepEveryCharacter)
+{
+    const QString text = QStringLiteral("uno\ndue\r\n\rtre\u00a0\r\n");
+    m_box->setText(text);
+    EXPECT_EQ(m_box->text(), text);
+    EXPECT_EQ(m_box->blockCount(), 3);
+    EXPECT_FALSE(m_box->document()->isUndoAvailable());
+
+    // Copied out with CR LF between lines, so it pastes back as the same lines.
+    m_box->selectAll();
+    QTest::keyClick(m_box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    QTest::keyClick(m_box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m_box->text(), text + text);
 }
