@@ -11,7 +11,7 @@ namespace zl::platform {
 
 // Controls of one kind that share a name, each reached by its own index.
 // Indexes need not be consecutive (the format buttons are 0, 4 and 8); an
-// index with no member is a run-time error, as the toolkit makes it.
+// index with no member is a run-time error, as the old Windows runtime made it.
 template <typename Control>
 class ControlArray {
 public:

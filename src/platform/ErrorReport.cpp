@@ -28,7 +28,8 @@ void ReportError(const QString& message, QWidget* parent)
 void ReportUnhandledError(const QString& message)
 {
     ReportError(message);
-    // Ends at once, as the toolkit's own report does: no further handler runs.
+    // Ends at once, as the old Windows runtime's own report did: no further
+    // handler runs.
     std::_Exit(kUnhandledErrorStatus);
 }
 

@@ -17,7 +17,7 @@ void ShapeControl::paintEvent(QPaintEvent* /*event*/)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, m_style.kind == Kind::RoundedRectangle);
 
-    // The border lies inside the shape's rectangle, as the toolkit draws it.
+    // The border lies inside the shape's rectangle, as the old Windows forms drew it.
     const qreal half = m_style.borderPixels / 2.0;
     const QRectF area = QRectF(rect()).adjusted(half, half, -half, -half);
 

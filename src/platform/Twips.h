@@ -15,7 +15,7 @@ int TwipsToPixels(int twips);
 int TwipsToPixels(int twips, qreal dpi);
 QPoint TwipsToPixels(QPoint twips);
 QSize TwipsToPixels(QSize twips);
-// Each edge converted on its own, as the toolkit places a control.
+// Each edge converted on its own, as the old Windows forms placed a control.
 QRect TwipsToPixels(int left, int top, int width, int height);
 
 }  // namespace zl::platform

@@ -63,7 +63,7 @@ protected:
         return file.readAll();
     }
 
-    // A start of the program: the main window loads the setup window hidden,
+    // A start of the program: the main window reads the settings,
     // then shows.
     void start()
     {
