@@ -2,9 +2,11 @@
 #include "Places.h"
 #include "PrintedEnvelope.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace places;
 
@@ -53,6 +55,55 @@ TEST_F(FaultTest, ThirteenLineSettingsFileEndsTheStartWithAReportAndNoMainWindow
     ASSERT_TRUE(m_program->waitForExit());
     EXPECT_NE(m_program->exitCode(), 0);
     EXPECT_EQ(settingsBytes(), thirteen) << "the file is left as it was";
+}
+
+struct FolderCase {
+    const char* name;
+    bool configHomeIsAFile;  // else neither XDG_CONFIG_HOME nor HOME is set
+    QString reported;        // what the report must name
+};
+
+TEST_F(FaultTest, ASettingsFolderThatCannotBeMadeEndsTheStartAndNothingIsWrittenElsewhere)
+{
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    const QString file = place.filePath(QStringLiteral("not-a-folder"));
+    QFile blocker(file);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const FolderCase cases[] = {
+        {"a file where the folder should be", true, file + QStringLiteral("/zelvo-e-lettere")},
+        {"no home", false, QStringLiteral("HOME")},
+    };
+    for (const FolderCase& folderCase : cases) {
+        SCOPED_TRACE(folderCase.name);
+        QTemporaryDir current;
+        ASSERT_TRUE(current.isValid());
+        ProgramRun::Environment environment = defaultEnvironment();
+        environment.workingDirectory = current.path();
+        if (folderCase.configHomeIsAFile) {
+            environment.configHome = file;
+        } else {
+            environment.configHome.clear();
+            environment.unset = {QStringLiteral("HOME")};
+        }
+        startProgram(environment);
+
+        const QString report = waitForReport();
+        ASSERT_FALSE(report.isEmpty()) << m_program->errors().toStdString();
+        screenshot(QStringLiteral("report"));
+        EXPECT_TRUE(m_program->errors().contains(folderCase.reported))
+            << m_program->errors().toStdString();
+        EXPECT_TRUE(mainWindow().isEmpty());
+        dismissReport(report);
+        ASSERT_TRUE(m_program->waitForExit());
+        EXPECT_NE(m_program->exitCode(), 0);
+
+        EXPECT_TRUE(QDir(current.path()).isEmpty()) << "nothing in the current folder";
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/ndrc.dll"))) << "nothing at the root";
+        EXPECT_EQ(QDir(place.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{QStringLiteral("not-a-folder")});
+    }
 }
 
 TEST_F(FaultTest, OutOfRangeCoordinateIsReportedAndNothingPrints)

@@ -9,7 +9,11 @@ ProgramRun::ProgramRun(const Environment& environment)
     // The tests themselves run offscreen; the program gets the real display.
     variables.remove(QStringLiteral("QT_QPA_PLATFORM"));
     variables.insert(QStringLiteral("DISPLAY"), environment.display);
-    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), environment.configHome);
+    if (environment.configHome.isEmpty()) {
+        variables.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    } else {
+        variables.insert(QStringLiteral("XDG_CONFIG_HOME"), environment.configHome);
+    }
     if (!environment.cupsServer.isEmpty()) {
         variables.insert(QStringLiteral("CUPS_SERVER"), environment.cupsServer);
     }
@@ -17,7 +21,13 @@ ProgramRun::ProgramRun(const Environment& environment)
         variables.insert(variable.section(QLatin1Char('='), 0, 0),
                          variable.section(QLatin1Char('='), 1));
     }
+    for (const QString& name : environment.unset) {
+        variables.remove(name);
+    }
     m_process.setProcessEnvironment(variables);
+    if (!environment.workingDirectory.isEmpty()) {
+        m_process.setWorkingDirectory(environment.workingDirectory);
+    }
     m_errors.open();
     m_process.setStandardErrorFile(m_errors.fileName());
     const QString program = QStringLiteral(ZL_PROGRAM_PATH);

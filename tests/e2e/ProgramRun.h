@@ -11,10 +11,12 @@ class ProgramRun {
 public:
     struct Environment {
         QString display;
-        QString configHome;          // XDG_CONFIG_HOME
+        QString configHome;          // XDG_CONFIG_HOME; unset when empty
         QString cupsServer;          // CUPS_SERVER; the machine's own when empty
         QStringList extraVariables;  // NAME=value
         QStringList wrapper;         // a command that starts the program, e.g. setpriv
+        QStringList unset;           // names of variables the program must not see
+        QString workingDirectory;    // the test's own when empty
     };
 
     explicit ProgramRun(const Environment& environment);
