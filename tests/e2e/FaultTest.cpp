@@ -132,39 +132,66 @@ TEST_F(FaultTest, QueueThatRejectsJobsIsReported)
     expectPrintReported(main, QStringLiteral("Rifiuta"));
 }
 
-TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndGoesBackWithTheOldFileKept)
+struct ReadOnlyCase {
+    const char* name;
+    bool folder;  // the folder read-only, else the file alone
+};
+
+TEST_F(FaultTest, ReadOnlySettingsOnTornaAreReportedAndTheTypedValueIsUsedWithTheOldFileKept)
 {
     // Root writes anywhere: the program runs without the capabilities that
-    // let it ignore file permissions, so the folder's read-only bit holds.
+    // let it ignore file permissions, so the read-only bits hold.
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     ASSERT_FALSE(setpriv.isEmpty());
     ProgramRun::Environment environment = defaultEnvironment();
     environment.wrapper = {setpriv, QStringLiteral("--bounding-set"),
                            QStringLiteral("-dac_override,-dac_read_search,-fowner")};
-    writeSettings(kFactorySettings);
     const QString folder = QFileInfo(settingsPath()).path();
-    ASSERT_TRUE(QFile::setPermissions(
-        folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const QFile::Permissions readOnly =
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+    const ReadOnlyCase cases[] = {{"read-only folder", true}, {"read-only file", false}};
+    for (const ReadOnlyCase& readOnlyCase : cases) {
+        SCOPED_TRACE(readOnlyCase.name);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeSettings(kFactorySettings);
+        ASSERT_TRUE(QFile::setPermissions(readOnlyCase.folder ? folder : settingsPath(),
+                                          readOnly & ~(readOnlyCase.folder ? QFile::Permissions()
+                                                                           : QFile::ExeOwner |
+                                                                                 QFile::ExeGroup)));
 
-    const QString main = startAndWaitForMainWindow(environment);
-    ASSERT_FALSE(main.isEmpty());
-    click(main, kSetupButton);
-    const auto setup = m_desktop.waitForWindow(QStringLiteral("^Setup$"));
-    ASSERT_TRUE(setup.has_value());
-    typeInto(*setup, coordinateBox(0), QStringLiteral("99"));
-    click(*setup, kTorna);
+        QString main = startAndWaitForMainWindow(environment);
+        ASSERT_FALSE(main.isEmpty());
+        click(main, kSetupButton);
+        const auto setup = m_desktop.waitForWindow(QStringLiteral("^Setup$"));
+        ASSERT_TRUE(setup.has_value());
+        typeInto(*setup, coordinateBox(0), QStringLiteral("99"));
+        click(*setup, kTorna);
 
-    const QString report = waitForReport();
-    ASSERT_FALSE(report.isEmpty()) << m_program->errors().toStdString();
-    screenshot(QStringLiteral("report"));
-    EXPECT_TRUE(m_program->errors().contains(QStringLiteral("ndrc.dll")))
-        << m_program->errors().toStdString();
-    dismissReport(report);
+        const QString report = waitForReport();
+        ASSERT_FALSE(report.isEmpty()) << m_program->errors().toStdString();
+        screenshot(QStringLiteral("report"));
+        EXPECT_TRUE(m_program->errors().contains(QStringLiteral("ndrc.dll")))
+            << m_program->errors().toStdString();
+        dismissReport(report);
 
-    EXPECT_TRUE(m_program->isRunning());
-    EXPECT_FALSE(waitForMainWindow().isEmpty()) << "the main window is back";
-    EXPECT_TRUE(m_desktop.windows(QStringLiteral("^Setup$")).isEmpty()) << "the setup is left";
-    EXPECT_EQ(settingsBytes(), kFactorySettings);
-    screenshot(QStringLiteral("back"));
+        // Back at the main window, the old file whole, the typed value in use.
+        EXPECT_TRUE(m_program->isRunning());
+        main = waitForMainWindow();
+        ASSERT_FALSE(main.isEmpty()) << "the main window is back";
+        EXPECT_TRUE(m_desktop.windows(QStringLiteral("^Setup$")).isEmpty()) << "the setup is left";
+        EXPECT_EQ(settingsBytes(), kFactorySettings);
+        screenshot(QStringLiteral("back"));
+
+        m_desktop.focus(main);
+        const QString word = uniqueWord();
+        typeInto(main, kSenderBox, word);
+        click(main, kPrintButton);
+        const auto envelope = waitForPrintedEnvelope(word);
+        ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
+        ASSERT_NE(envelope->line(word), nullptr);
+        EXPECT_NEAR(envelope->line(word)->centre(), 99, 0.2) << "printed at the typed sender X";
+        m_program.reset();
+    }
+    QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
