@@ -1,8 +1,8 @@
 #include "ZelvoApplication.h"
 
+#include "core/RuntimeError.h"
 #include "platform/ErrorReport.h"
 #include "platform/Translations.h"
-#include "core/RuntimeError.h"
 
 #include <exception>
 

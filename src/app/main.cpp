@@ -1,8 +1,8 @@
 #include "ZelvoApplication.h"
 
-#include "windows/Form1.h"
-#include "platform/ErrorReport.h"
 #include "core/RuntimeError.h"
+#include "platform/ErrorReport.h"
+#include "windows/Form1.h"
 
 #include <memory>
 

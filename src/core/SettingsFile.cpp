@@ -30,11 +30,11 @@ void LoadSettings(const QString& folder, EnvelopeSettings& settings)
         // The line is read before its place is looked for.
         QString text = TrimSpaces(file.readLine());
         if (index >= settings.texts.size()) {
-            throw RuntimeError(RuntimeError::Kind::ControlArrayIndex,
-                               QStringLiteral("Il file «%1» ha troppe righe: la riga %2 non ha una "
-                                              "casella in cui andare (le caselle sono %3).")
-                                   .arg(path, QString::number(index + 1),
-                                        QString::number(settings.texts.size())));
+            throw RuntimeError(
+                RuntimeError::Kind::ControlArrayIndex,
+                QStringLiteral("Il file «%1» ha troppe righe: la riga %2 non ha una "
+                               "casella in cui andare (le caselle sono %3).")
+                    .arg(path, QString::number(index + 1), QString::number(settings.texts.size())));
         }
         settings.texts[index] = std::move(text);
     }

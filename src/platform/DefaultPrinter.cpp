@@ -2,7 +2,6 @@
 
 #include "core/RuntimeError.h"
 
-
 #include <cups/cups.h>
 
 #include <memory>
@@ -71,8 +70,8 @@ void PrintOnDefaultPrinter(const QByteArray& pdf, const QString& jobTitle)
     optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, optionCount, &options);
 
     const QByteArray title = jobTitle.toUtf8();
-    const int job = cupsCreateJob(connection.get(), destination->name, title.constData(),
-                                  optionCount, options);
+    const int job =
+        cupsCreateJob(connection.get(), destination->name, title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     const bool sent =
         job != 0 &&

@@ -133,9 +133,9 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
     // Enter ends an address line.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers().testFlag(Qt::ShiftModifier)) {
-        QKeyEvent plainEnter(event->type(), event->key(),
-                             event->modifiers() & ~Qt::ShiftModifier, event->text(),
-                             event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QKeyEvent plainEnter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                             event->text(), event->isAutoRepeat(),
+                             static_cast<quint16>(event->count()));
         QPlainTextEdit::keyPressEvent(&plainEnter);
         event->setAccepted(plainEnter.isAccepted());
         return;

@@ -62,8 +62,7 @@ QFont PdfPage::fontOf(float points) const
 float PdfPage::textWidth(const QString& text, float points) const
 {
     const QFontMetricsF metrics(fontOf(points), m_measuringDevice.get());
-    return static_cast<float>(metrics.horizontalAdvance(text) * kMillimetresPerInch /
-                              kDotsPerInch);
+    return static_cast<float>(metrics.horizontalAdvance(text) * kMillimetresPerInch / kDotsPerInch);
 }
 
 QByteArray PdfPage::render(const PlacedLines& lines) const

@@ -25,20 +25,33 @@ struct CheckCase {
 TEST(CheckCoordinateTextTest, KeepsTrimmedNumbersAndTurnsTheRestIntoZero)
 {
     const CheckCase cases[] = {
-        {"0", "0"},          {"999", "999"}, {"007", "007"},                 // no normalising
-        {"  12  ", "12"},    {"", "0"},      {"   ", "0"},     {"7a", "0"},  // only a whole number
-                                                                             // passes
-        {"abc", "0"},        {"1 2", "0"},   {"\t12", "0"},  // a tab is not trimmed, so the text is
-                                                             // no number
-        {"12\xC2\xA0", "0"},                                 // nor is a no-break space
-        {"\xD9\xA3", "0"},   // an Arabic-Indic digit is no decimal digit here
-        {"99999", "99999"},  // out of range, but a number: its check is at print time
-        {"-5", "-5"},        {"+5", "+5"},   {"12.5", "12.5"}, {"1e2", "1e2"}, {"1E-2", "1E-2"},
+        {"0", "0"},
+        {"999", "999"},
+        {"007", "007"},  // no normalising
+        {"  12  ", "12"},
+        {"", "0"},
+        {"   ", "0"},
+        {"7a", "0"},  // only a whole number
+                      // passes
+        {"abc", "0"},
+        {"1 2", "0"},
+        {"\t12", "0"},        // a tab is not trimmed, so the text is
+                              // no number
+        {"12\xC2\xA0", "0"},  // nor is a no-break space
+        {"\xD9\xA3", "0"},    // an Arabic-Indic digit is no decimal digit here
+        {"99999", "99999"},   // out of range, but a number: its check is at print time
+        {"-5", "-5"},
+        {"+5", "+5"},
+        {"12.5", "12.5"},
+        {"1e2", "1e2"},
+        {"1E-2", "1E-2"},
         {"12.", "0"},  // a full stop needs digits after it
         {".5", "0"},   // and before it
         {"1e", "0"},   // an exponent needs digits
         {"1,5", "0"},  // the decimal comma is no part of a number
-        {"0x10", "0"},       {"inf", "0"},   {"- 5", "0"},
+        {"0x10", "0"},
+        {"inf", "0"},
+        {"- 5", "0"},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);

@@ -124,9 +124,9 @@ TEST_F(SettingsFileTest, APresentFileIsReadLineByLineAndNotRewritten)
                   QStringLiteral("5\r")})},
         {"a lone LF ends a line, as a file edited on Linux has it",
          "90\n55\n295\n145\n160\n50\n295\n145\n145\n50\n290\n150\n", FactoryTexts()},
-        {"LF and CR LF mixed, spaces trimmed, the last line without an end",
-         " 1 \n2\r\n\n3\r\n4", withOld({QStringLiteral("1"), QStringLiteral("2"), QString(),
-                                          QStringLiteral("3"), QStringLiteral("4")})},
+        {"LF and CR LF mixed, spaces trimmed, the last line without an end", " 1 \n2\r\n\n3\r\n4",
+         withOld({QStringLiteral("1"), QStringLiteral("2"), QString(), QStringLiteral("3"),
+                  QStringLiteral("4")})},
         {"any text, whole", "\r\n1234\r\nabc def\r\n\xE8\xFF\r\n",
          withOld(
              {QString(), QStringLiteral("1234"), QStringLiteral("abc def"), QStringLiteral("èÿ")})},

@@ -68,7 +68,8 @@ protected:
     // The entries of the test's root, so that nothing is made elsewhere.
     QStringList entries() const
     {
-        return QDir(m_root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QDir(m_root.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir m_root;
@@ -82,9 +83,8 @@ TEST_F(SystemDirectoryTest, MakesTheFolderUnderXdgConfigHome)
     const QString expected = base + QStringLiteral("/zelvo-e-lettere");
     EXPECT_EQ(SystemDirectory(), expected + u'/');
     EXPECT_TRUE(QFileInfo(expected).isDir());
-    EXPECT_EQ(QFile::permissions(expected),
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
-                  QFile::WriteUser | QFile::ExeUser)
+    EXPECT_EQ(QFile::permissions(expected), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
         << "a new folder is the user's alone";
     // A folder that is already there is answered the same.
     EXPECT_EQ(SystemDirectory(), expected + u'/');

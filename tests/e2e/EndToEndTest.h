@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "ProgramRun.h"
 #include "XvfbServer.h"
+#include "support/FactorySettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -63,5 +64,4 @@ protected:
 };
 
 // The factory settings file, byte for byte.
-inline const QByteArray kFactorySettings = QByteArrayLiteral(
-    "90\r\n55\r\n295\r\n145\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n150\r\n");
+inline const QByteArray& kFactorySettings = zl::test::kFactoryBytes;

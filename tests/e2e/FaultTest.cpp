@@ -154,10 +154,10 @@ TEST_F(FaultTest, ReadOnlySettingsOnTornaAreReportedAndTheTypedValueIsUsedWithTh
         SCOPED_TRACE(readOnlyCase.name);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeSettings(kFactorySettings);
-        ASSERT_TRUE(QFile::setPermissions(readOnlyCase.folder ? folder : settingsPath(),
-                                          readOnly & ~(readOnlyCase.folder ? QFile::Permissions()
-                                                                           : QFile::ExeOwner |
-                                                                                 QFile::ExeGroup)));
+        ASSERT_TRUE(QFile::setPermissions(
+            readOnlyCase.folder ? folder : settingsPath(),
+            readOnly &
+                ~(readOnlyCase.folder ? QFile::Permissions() : QFile::ExeOwner | QFile::ExeGroup)));
 
         QString main = startAndWaitForMainWindow(environment);
         ASSERT_FALSE(main.isEmpty());

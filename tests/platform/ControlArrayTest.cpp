@@ -4,8 +4,8 @@
 
 #include <vector>
 
-using zl::platform::ControlArray;
 using zl::RuntimeError;
+using zl::platform::ControlArray;
 
 TEST(ControlArrayTest, ReachesMembersBySparseIndexInAscendingOrder)
 {

@@ -1,5 +1,5 @@
-#include "platform/DefaultPrinter.h"
 #include "core/RuntimeError.h"
+#include "platform/DefaultPrinter.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>

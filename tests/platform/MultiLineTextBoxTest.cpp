@@ -119,8 +119,7 @@ TEST_F(MultiLineTextBoxTest, PastedTextKeepsLoneLineEndsAsCharacters)
         {"nor LF CR", QStringLiteral("Mario\n\rRossi"), 1},
         {"CR LF is a new line", QStringLiteral("Mario\r\nRossi"), 2},
         {"a CR before CR LF stays", QStringLiteral("Mario\r\r\nRossi\n"), 2},
-        {"tabs, no-break and line separators stay",
-         QStringLiteral("\tVia\u00a0Po\u2028 2 \t"), 1},
+        {"tabs, no-break and line separators stay", QStringLiteral("\tVia\u00a0Po\u2028 2 \t"), 1},
     };
     for (const PasteCase& pasteCase : cases) {
         SCOPED_TRACE(pasteCase.name);

@@ -120,9 +120,10 @@ TEST_F(PdfPageTest, NoLinesMakeOneBlankLandscapeSheet)
 
 TEST_F(PdfPageTest, LinesBeyondTheSheetStayOnItsOnePage)
 {
-    const std::vector<pdf::Page> pages =
-        renderAndRead({{u"Sinistra"_s, -110, 55, 8}, {u"Sopra"_s, 100, -6, 10},
-                       {u"Dentro"_s, 100, 100, 10}, {u"Destra"_s, 290, 205, 10}});
+    const std::vector<pdf::Page> pages = renderAndRead({{u"Sinistra"_s, -110, 55, 8},
+                                                        {u"Sopra"_s, 100, -6, 10},
+                                                        {u"Dentro"_s, 100, 100, 10},
+                                                        {u"Destra"_s, 290, 205, 10}});
     ASSERT_EQ(pages.size(), 1U);
     const auto hasWord = [&](const QString& text) {
         return std::any_of(pages[0].words.begin(), pages[0].words.end(),

@@ -52,8 +52,8 @@ TEST_F(TranslationsTest, TheBoxesContextMenusSpeakItalian)
     const QStringList texts = actionTexts(*addressMenu);
     for (const char* expected :
          {"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"}) {
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in "
-                                                                 << texts.join(u", ").toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected)))
+            << expected << " in " << texts.join(u", ").toStdString();
     }
 
     zl::platform::TextBox coordinate;

@@ -1,12 +1,12 @@
 #include "windows/Form1.h"
 
 #include "platform/MultiLineTextBox.h"
-#include "platform/PdfReadback.h"
-#include "windows/Form2.h"
-#include "platform/PictureBox.h"
 #include "platform/PdfPage.h"
+#include "platform/PdfReadback.h"
+#include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/MessageBoxWatcher.h"
+#include "windows/Form2.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -142,8 +142,7 @@ std::map<QString, Place> expectedPlaces(const QStringList& sender, const QString
         for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
             start = line.indexOf(word, start);
             // Its first letter's left end, kerned against the space before it.
-            places[word] = {
-                lineX + width(line.left(start + 1)) - width(word.left(1)), lineY};
+            places[word] = {lineX + width(line.left(start + 1)) - width(word.left(1)), lineY};
             start += word.size();
         }
     };
@@ -158,8 +157,7 @@ std::map<QString, Place> expectedPlaces(const QStringList& sender, const QString
     points = 10;
     const double top = 145 - 4.0 * double(recipient.size());
     for (qsizetype i = 0; i < recipient.size(); ++i) {
-        placeWords(recipient[i], 295 - widest - width(recipient[i]) / 2,
-                   top + 4.0 * double(i));
+        placeWords(recipient[i], 295 - widest - width(recipient[i]) / 2, top + 4.0 * double(i));
     }
     return places;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "windows/Form1.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/FactorySettings.h"
+#include "windows/Form1.h"
 #include "windows/Form2.h"
 
 #include <QApplication>

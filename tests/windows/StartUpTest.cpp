@@ -1,7 +1,7 @@
 #include "SetupWindowFixture.h"
-#include "platform/MultiLineTextBox.h"
-#include "core/RuntimeError.h"
 #include "core/CoordinateRules.h"
+#include "core/RuntimeError.h"
+#include "platform/MultiLineTextBox.h"
 
 #include <algorithm>
 

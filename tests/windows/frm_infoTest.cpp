@@ -1,10 +1,10 @@
 #include "windows/frm_info.h"
 
-#include "windows/Form1.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
+#include "windows/Form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
