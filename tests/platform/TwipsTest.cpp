@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 struct TwipsCase {
@@ -9,6 +10,12 @@ struct TwipsCase {
     qreal dpi;
     int pixels;
 };
+
+// Shown as the conversion it checks, e.g. "9945 twips at 96 dpi = 663 px".
+void PrintTo(const TwipsCase& c, std::ostream* out)
+{
+    *out << c.twips << " twips at " << c.dpi << " dpi = " << c.pixels << " px";
+}
 
 class TwipsToPixels : public ::testing::TestWithParam<TwipsCase> {};
 

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -341,37 +342,37 @@ TEST_F(InfoWindowTest, OtherKeysGoOnToTheFocusedButton)
     expectBackAtTheMainWindow();
 }
 
-class InfoWindowEscTest : public InfoWindowTest,
-                          public ::testing::WithParamInterface<Qt::KeyboardModifiers> {};
+// Esc with one modifier held, named after it.
+struct EscCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const EscCase& escCase, std::ostream* out)
+{
+    *out << escCase.name << "+Esc";
+}
+
+class InfoWindowEscTest : public InfoWindowTest, public ::testing::WithParamInterface<EscCase> {};
 
 TEST_P(InfoWindowEscTest, EscGoesBackWithoutPressingTorna)
 {
     auto* torna = child<QPushButton>("Command1");
     ASSERT_EQ(m_info->focusWidget(), torna);
     QSignalSpy pressed(torna, &QPushButton::pressed);
-    QTest::keyClick(torna, Qt::Key_Escape, GetParam());
+    QTest::keyClick(torna, Qt::Key_Escape, GetParam().modifiers);
     EXPECT_EQ(pressed.count(), 0) << "Torna is not drawn pressed";
     expectBackAtTheMainWindow();
 }
 
-std::string modifierName(const ::testing::TestParamInfo<Qt::KeyboardModifiers>& info)
-{
-    if (info.param == Qt::ShiftModifier) {
-        return "Shift";
-    }
-    if (info.param == Qt::ControlModifier) {
-        return "Control";
-    }
-    if (info.param == Qt::AltModifier) {
-        return "Alt";
-    }
-    return info.param == Qt::NoModifier ? "NoModifier" : "Other";
-}
-
 INSTANTIATE_TEST_SUITE_P(AnyModifier, InfoWindowEscTest,
-                         ::testing::Values(Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
-                                           Qt::AltModifier),
-                         modifierName);
+                         ::testing::Values(EscCase{"NoModifier", Qt::NoModifier},
+                                           EscCase{"Shift", Qt::ShiftModifier},
+                                           EscCase{"Control", Qt::ControlModifier},
+                                           EscCase{"Alt", Qt::AltModifier}),
+                         [](const ::testing::TestParamInfo<EscCase>& escCase) {
+                             return std::string(escCase.param.name);
+                         });
 
 // The info window as the program opens it: from the main window's info button.
 class InfoFromMainWindowTest : public ::testing::Test {
