@@ -1,11 +1,9 @@
 // The print path's cost for one envelope of two four-line blocks: the layout
-// alone on a recording page, and the whole page rendered into a PDF by the Qt
-// page (handed to no printer). Built with -DZL_BENCHMARKS=ON, run by hand.
+// alone, measuring on the PDF page, and the whole page rendered into a PDF
+// (handed to no printer). Built with -DZL_BENCHMARKS=ON, run by hand.
 
-#include "envelope/RecordingPage.h"
-
-#include "envelope/PrintEnvelope.h"
-#include "platform/QtPrinterPage.h"
+#include "core/EnvelopeLayout.h"
+#include "platform/PdfPage.h"
 
 #include <QApplication>
 
@@ -20,31 +18,38 @@ const QString kRecipient = QStringLiteral(
     "Spett.le Ing. Anna Verdi\r\nStudio Tecnico Associato\r\n"
     "Corso Buenos Aires 77\r\n20124 Milano MI");
 
-Coordinates factoryValues()
+// The factory values of the first envelope format.
+constexpr zl::Coordinates kCoordinates{90, 55, 295, 145};
+
+zl::PlacedLines LayOut(const zl::platform::PdfPage& page, zl::AddressLines& lines)
 {
-    return {90, 55, 295, 145};
+    return zl::LayOutEnvelope(
+        kCoordinates, kSender, kRecipient,
+        [&page](const QString& text, float points) { return page.textWidth(text, points); }, lines);
 }
 
-void layoutOnARecordingPage(benchmark::State& state)
+void LayOutOnThePdfPage(benchmark::State& state)
 {
-    AddressLines lines;
+    const zl::platform::PdfPage page;
+    zl::AddressLines lines;
     for (auto _ : state) {
-        RecordingPage page;
-        PrintEnvelope(factoryValues, kSender, kRecipient, lines, page);
-        benchmark::DoNotOptimize(page.printed().data());
+        const zl::PlacedLines placed = LayOut(page, lines);
+        benchmark::DoNotOptimize(placed.data());
     }
 }
-BENCHMARK(layoutOnARecordingPage);
+BENCHMARK(LayOutOnThePdfPage);
 
-void renderIntoAPdf(benchmark::State& state)
+void RenderIntoAPdf(benchmark::State& state)
 {
-    AddressLines lines;
+    const zl::platform::PdfPage page;
+    zl::AddressLines lines;
+    const zl::PlacedLines placed = LayOut(page, lines);
     for (auto _ : state) {
-        platform::QtPrinterPage page(nullptr);
-        PrintEnvelope(factoryValues, kSender, kRecipient, lines, page);
+        const QByteArray document = page.render(placed);
+        benchmark::DoNotOptimize(document.constData());
     }
 }
-BENCHMARK(renderIntoAPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderIntoAPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

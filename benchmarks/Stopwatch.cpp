@@ -1,17 +1,22 @@
-// Times a command from its start to what the user waits for, for the
-// benchmark script. Event driven (X events, inotify), so the waiting itself
+// Times a command from its start, or a click, to what the user waits for, for
+// the benchmark script. Event driven (X events, inotify), so the waiting itself
 // costs the measured program nothing.
 //
 //   stopwatch window TITLE TIMEOUT_MS COMMAND [ARGUMENTS...]
 //       Starts COMMAND and waits for a top-level window titled TITLE to be
 //       mapped, then for its content to be painted (its centre pixel no longer
 //       the black of an Xvfb started with -br). Prints
-//       "MAPPED_NS PAINTED_NS PID" and waits for COMMAND to end, which is the
-//       caller's to bring about; exits with COMMAND's status.
+//       "MAPPED_NS PAINTED_NS PID WINDOW" (WINDOW the X id, for xdotool) and
+//       waits for COMMAND to end, which is the caller's to bring about; exits
+//       with COMMAND's status.
 //   stopwatch file FOLDER TIMEOUT_MS COMMAND [ARGUMENTS...]
 //       Starts COMMAND and waits for a file to land whole in FOLDER, moved in
 //       or closed after writing; hidden names (a writer's part files) do not
 //       count. Prints "LANDED_NS NAME" and exits with COMMAND's status.
+//   stopwatch click FOLDER TIMEOUT_MS
+//       Clicks the left button where the pointer rests (XTest, on a display
+//       connected beforehand, so that only the click is timed) and waits for
+//       a file to land in FOLDER as above. Prints "LANDED_NS NAME".
 //
 // COMMAND's standard output goes to standard error, so that standard output
 // carries the figures alone. Exit status 124: nothing came in TIMEOUT_MS. A
@@ -20,6 +25,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -213,17 +219,51 @@ int timeWindow(const std::string& title, std::int64_t timeoutNs, char** command)
     const std::int64_t shown = now() - start;
     XCloseDisplay(display);
 
-    std::printf("%lld %lld %d\n", static_cast<long long>(mapped), static_cast<long long>(shown),
-                static_cast<int>(pid));
+    std::printf("%lld %lld %d %lu\n", static_cast<long long>(mapped), static_cast<long long>(shown),
+                static_cast<int>(pid), found);
     std::fflush(stdout);
     return waitFor(pid);
 }
 
-int timeFile(const std::string& folder, std::int64_t timeoutNs, char** command)
+int watchFolder(const std::string& folder)
 {
     const int watch = inotify_init1(IN_CLOEXEC);
     if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE) < 0) {
         std::perror(folder.c_str());
+        return -1;
+    }
+    return watch;
+}
+
+// The name of a file landed in the watched folder within waitMs, or "".
+std::string landedFile(int watch, int waitMs)
+{
+    pollfd events{watch, POLLIN, 0};
+    if (poll(&events, 1, waitMs) <= 0) {
+        return {};
+    }
+    alignas(inotify_event) std::array<char, 4096> buffer{};
+    const ssize_t size = read(watch, buffer.data(), buffer.size());
+    for (ssize_t offset = 0; offset < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
+        if (event->len > 0 && event->name[0] != '.') {
+            return event->name;
+        }
+        offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    return {};
+}
+
+void printLanded(std::int64_t elapsed, const std::string& landed)
+{
+    std::printf("%lld %s\n", static_cast<long long>(elapsed), landed.c_str());
+    std::fflush(stdout);
+}
+
+int timeFile(const std::string& folder, std::int64_t timeoutNs, char** command)
+{
+    const int watch = watchFolder(folder);
+    if (watch < 0) {
         return 2;
     }
 
@@ -232,7 +272,6 @@ int timeFile(const std::string& folder, std::int64_t timeoutNs, char** command)
     const pid_t pid = spawn(command);
     std::optional<int> status;
     std::string landed;
-    alignas(inotify_event) std::array<char, 4096> buffer{};
     while (landed.empty()) {
         if (!status) {
             status = ended(pid);
@@ -244,48 +283,77 @@ int timeFile(const std::string& folder, std::int64_t timeoutNs, char** command)
             std::fprintf(stderr, "stopwatch: nothing landed in time\n");
             return kTimedOut;
         }
-        pollfd events{watch, POLLIN, 0};
-        if (poll(&events, 1, std::min(remainingMs(deadline), 20)) <= 0) {
-            continue;
-        }
-        const ssize_t size = read(watch, buffer.data(), buffer.size());
-        for (ssize_t offset = 0; offset < size;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + offset);
-            if (event->len > 0 && event->name[0] != '.' && landed.empty()) {
-                landed = event->name;
-            }
-            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
+        landed = landedFile(watch, std::min(remainingMs(deadline), 20));
     }
     const std::int64_t elapsed = now() - start;
     close(watch);
 
-    std::printf("%lld %s\n", static_cast<long long>(elapsed), landed.c_str());
-    std::fflush(stdout);
+    printLanded(elapsed, landed);
     if (!status) {
         status = waitFor(pid);
     }
     return *status;
 }
 
+int timeClick(const std::string& folder, std::int64_t timeoutNs)
+{
+    Display* display = XOpenDisplay(nullptr);
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (display == nullptr || XTestQueryExtension(display, &event, &error, &major, &minor) == 0) {
+        std::fprintf(stderr, "stopwatch: no X display with XTest\n");
+        return 2;
+    }
+    const int watch = watchFolder(folder);
+    if (watch < 0) {
+        return 2;
+    }
+
+    const std::int64_t start = now();
+    const std::int64_t deadline = start + timeoutNs;
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+    XFlush(display);
+    std::string landed;
+    while (landed.empty()) {
+        if (now() >= deadline) {
+            std::fprintf(stderr, "stopwatch: nothing landed in time\n");
+            return kTimedOut;
+        }
+        landed = landedFile(watch, remainingMs(deadline));
+    }
+    const std::int64_t elapsed = now() - start;
+    close(watch);
+    XCloseDisplay(display);
+
+    printLanded(elapsed, landed);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc < 5) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (argc < (mode == "click" ? 4 : 5)) {
         std::fprintf(stderr,
                      "usage: %s window TITLE TIMEOUT_MS COMMAND [ARGUMENTS...]\n"
-                     "       %s file FOLDER TIMEOUT_MS COMMAND [ARGUMENTS...]\n",
-                     argv[0], argv[0]);
+                     "       %s file FOLDER TIMEOUT_MS COMMAND [ARGUMENTS...]\n"
+                     "       %s click FOLDER TIMEOUT_MS\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
-    const std::string mode = argv[1];
     const std::int64_t timeoutNs = std::atoll(argv[3]) * 1'000'000;
     if (mode == "window") {
         return timeWindow(argv[2], timeoutNs, argv + 4);
     }
     if (mode == "file") {
         return timeFile(argv[2], timeoutNs, argv + 4);
+    }
+    if (mode == "click") {
+        return timeClick(argv[2], timeoutNs);
     }
     std::fprintf(stderr, "stopwatch: unknown mode %s\n", argv[1]);
     return 2;

@@ -1,29 +1,41 @@
 #include "PictureBox.h"
 
+#include "Pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace zl::platform {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), m_renderer(new QSvgRenderer(this))
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
 }
 
 void PictureBox::setPicture(const QString& resource)
 {
     m_resource = resource;
-    m_renderer->load(resource);
+    m_pixmap = QPixmap();
+    m_pixmapSize = QSize();
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    // Made again only when the control changes size or moves to a screen of
+    // another pixel ratio.
+    if (pixels != m_pixmapSize) {
+        m_pixmapSize = pixels;
+        m_pixmap = QPixmap::fromImage(ScalePicture(m_resource, pixels));
+        m_pixmap.setDevicePixelRatio(ratio);
+    }
+    if (m_pixmap.isNull()) {
+        return;
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_renderer->render(&painter, QRectF(rect()));
+    painter.drawPixmap(QRectF(rect()), m_pixmap, QRectF(m_pixmap.rect()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

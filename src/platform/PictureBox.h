@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace zl::platform {
 
@@ -16,7 +15,9 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // Loads a picture from the program's resources (SVG).
+    // Loads a picture from the program's resources: a PNG rendered for the
+    // control's size on a 96 dpi screen, with the same picture at twice that
+    // size beside it ("name@2x.png") for screens with more pixels.
     void setPicture(const QString& resource);
     const QString& picture() const { return m_resource; }
 
@@ -29,8 +30,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QSvgRenderer* m_renderer;
     QString m_resource;
+    // The picture at the control's size in device pixels, made at the first
+    // paint for that size.
+    QPixmap m_pixmap;
+    QSize m_pixmapSize;
     bool m_pressed = false;
 };
 

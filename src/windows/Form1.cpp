@@ -14,6 +14,7 @@
 #include "platform/MultiLineTextBox.h"
 #include "platform/PdfPage.h"
 #include "platform/PictureBox.h"
+#include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ShapeControl.h"
@@ -21,7 +22,6 @@
 #include "platform/WindowSettings.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 
 namespace zl {
@@ -45,11 +45,11 @@ struct PictureButtonDesign {
 
 // Each picture button is 255 x 255 twips.
 constexpr PictureButtonDesign kPictureButtons[] = {
-    {Form1::Info, 60, 3960, ":/pictures/button-info.svg", "Info Autore"},
-    {Form1::Minimise, 60, 4320, ":/pictures/button-minimise.svg", "Minimizza Maschera"},
-    {Form1::Close, 60, 4680, ":/pictures/button-close.svg", "Chiudi Programa"},
-    {Form1::Print, 400, 4680, ":/pictures/button-print.svg", "Stampa Busta"},
-    {Form1::Setup, 720, 4680, ":/pictures/button-setup.svg", "Setup"},
+    {Form1::Info, 60, 3960, ":/pictures/button-info.png", "Info Autore"},
+    {Form1::Minimise, 60, 4320, ":/pictures/button-minimise.png", "Minimizza Maschera"},
+    {Form1::Close, 60, 4680, ":/pictures/button-close.png", "Chiudi Programa"},
+    {Form1::Print, 400, 4680, ":/pictures/button-print.png", "Stampa Busta"},
+    {Form1::Setup, 720, 4680, ":/pictures/button-setup.png", "Setup"},
 };
 
 }  // namespace
@@ -65,7 +65,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                                              .background = QColor(232, 232, 232),
                                              .font = platform::MakeFont(kArial, 8.25),
                                          });
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/envelope-icon.svg")));
+    // The closed envelope, drawn at 32 x 32, in the sizes desktops ask for
+    // most.
+    setWindowIcon(platform::MakeIcon({QStringLiteral(":/pictures/envelope-icon-16.png"),
+                                      QStringLiteral(":/pictures/envelope-icon-32.png"),
+                                      QStringLiteral(":/pictures/envelope-icon-48.png"),
+                                      QStringLiteral(":/pictures/envelope-icon-64.png")}));
 
     // Created from the bottom layer up: figures, pictures, labels, then the
     // address boxes above them all.
@@ -119,9 +124,9 @@ void Form1::createPictures()
         int left, top, width, height;
     };
     constexpr Decoration decorations[] = {
-        {"Image4", ":/pictures/postmark.svg", 5160, 240, 2655, 975},
-        {"Image3", ":/pictures/stamp.svg", 7920, 120, 1935, 1215},
-        {"Image1", ":/pictures/barcode-label.svg", 480, 3600, 1575, 975},
+        {"Image4", ":/pictures/postmark.png", 5160, 240, 2655, 975},
+        {"Image3", ":/pictures/stamp.png", 7920, 120, 1935, 1215},
+        {"Image1", ":/pictures/barcode-label.png", 480, 3600, 1575, 975},
     };
     for (const Decoration& decoration : decorations) {
         auto* picture = new platform::PictureBox(this);

@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/LineControl.h"
 #include "platform/PictureBox.h"
+#include "platform/Pictures.h"
 #include "platform/ShapeControl.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -16,7 +17,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -204,11 +204,11 @@ void Form2::createDiagram()
 
     auto* image1 = new platform::PictureBox(frame1);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPicture(QStringLiteral(":/pictures/feed-arrow.svg"));
+    image1->setPicture(QStringLiteral(":/pictures/feed-arrow.png"));
     PlaceTwips(*image1, 1080, 120, 495, 255);
     auto* image2 = new platform::PictureBox(frame1);
     image2->setObjectName(QStringLiteral("Image2"));
-    image2->setPicture(QStringLiteral(":/pictures/printer-word.svg"));
+    image2->setPicture(QStringLiteral(":/pictures/printer-word.png"));
     PlaceTwips(*image2, 1800, 120, 375, 1215);
 }
 
@@ -226,7 +226,8 @@ void Form2::createFooter()
     m_command1 = new QToolButton(this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setText(QStringLiteral("Torna"));
-    m_command1->setIcon(QIcon(QStringLiteral(":/pictures/torna-button.svg")));
+    m_command1->setIcon(platform::MakeIcon({QStringLiteral(":/pictures/torna-button.png"),
+                                            QStringLiteral(":/pictures/torna-button@2x.png")}));
     m_command1->setIconSize(QSize(32, 32));
     m_command1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_command1->setFocusPolicy(Qt::StrongFocus);

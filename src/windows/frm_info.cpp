@@ -18,7 +18,6 @@ using platform::PlaceTwips;
 namespace {
 
 const QString kArial = QStringLiteral("Arial");
-const QString kBluePatch = QStringLiteral(":/pictures/blue-patch.svg");
 constexpr int kBlinkMilliseconds = 200;
 
 }  // namespace
@@ -62,17 +61,18 @@ void frm_info::createPictures()
 {
     auto* image1 = new platform::PictureBox(this);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPicture(QStringLiteral(":/pictures/info-background.svg"));
+    image1->setPicture(QStringLiteral(":/pictures/info-background.png"));
     PlaceTwips(*image1, 120, 120, 5295, 3135);
 
     m_image5 = new platform::PictureBox(this);
     m_image5->setObjectName(QStringLiteral("Image5"));
-    m_image5->setPicture(kBluePatch);
+    // The blue patch, rendered for each patch's size.
+    m_image5->setPicture(QStringLiteral(":/pictures/blue-patch-small.png"));
     PlaceTwips(*m_image5, 2880, 270, 120, 150);
 
     m_image6 = new platform::PictureBox(this);
     m_image6->setObjectName(QStringLiteral("Image6"));
-    m_image6->setPicture(kBluePatch);
+    m_image6->setPicture(QStringLiteral(":/pictures/blue-patch.png"));
     PlaceTwips(*m_image6, 3825, 195, 225, 195);
 }
 
