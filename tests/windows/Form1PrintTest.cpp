@@ -1,22 +1,21 @@
 #include "windows/Form1.h"
 
 #include "platform/MultiLineTextBox.h"
-#include "platform/PdfReadback.h"
-#include "windows/Form2.h"
-#include "platform/PictureBox.h"
 #include "platform/PdfPage.h"
+#include "platform/PdfReadback.h"
+#include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/MessageBoxWatcher.h"
+#include "windows/Form2.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUuid>
-
-#include <cups/cups.h>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace zl;
@@ -31,16 +31,25 @@ using namespace zl;
 namespace {
 
 constexpr double kTolerance = 0.1;  // millimetres
+// Longer than any print may take.
+constexpr int kPrintEndMs = 15000;
+
+// A landed job: its file's name and its one page.
+struct LandedJob {
+    QString name;
+    pdf::Page page;
+};
 
 // The print button of the real main window, through the test rig's private
 // print system: CUPS_SERVER reaches a scheduler whose raw default queue saves
-// every job into ZL_TEST_CUPS_JOBS. The settings are the factory values, in a
-// folder of the suite's own, with "11 x 23" selected: sender 90, 55 and
-// recipient 295, 145.
+// every job into ZL_TEST_CUPS_JOBS. The settings are the factory values, in a folder of the suite's own, with "11 x 23" selected:
+// sender 90, 55 and recipient 295, 145. The job reads CUPS_SERVER on a thread
+// of its own.
 class Form1PrintTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        s_server = qgetenv("CUPS_SERVER");
         s_settings = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", s_settings->path().toUtf8());
         s_form = std::make_unique<Form1>();
@@ -57,7 +66,7 @@ protected:
         // The user's own choice of printer stays out; a test may pick another.
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
-        cupsSetServer(nullptr);
+        qputenv("CUPS_SERVER", s_server);
         form().showNormal();
 
         // A word no other test prints tells this test's job apart.
@@ -73,7 +82,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("PRINTER");
-        cupsSetServer(nullptr);
+        qputenv("CUPS_SERVER", s_server);
     }
 
     static Form1& form() { return *s_form; }
@@ -81,17 +90,25 @@ protected:
 
     static void clickPrint() { QTest::mouseClick(form().Image2()(Form1::Print), Qt::LeftButton); }
 
+    // Clicks print and waits for that print to end: the envelope handed to the
+    // print system, or the failure reported and the report closed.
+    static bool clickPrintAndWait()
+    {
+        QSignalSpy ended(&form(), &Form1::printEnded);
+        clickPrint();
+        return !ended.isEmpty() || ended.wait(kPrintEndMs);
+    }
+
     void expectAddressesAsTyped() const
     {
         EXPECT_EQ(form().Text1()(0)->text(), m_sender.join(u"\r\n"_s));
         EXPECT_EQ(form().Text1()(1)->text(), m_recipient.join(u"\r\n"_s));
     }
 
-    // The words of the landed job that carries this test's token, or nothing
-    // when none lands within the time.
-    std::vector<pdf::Word> landedWords(int milliseconds) const
+    // The landed job that carries this test's token, other than those
+    // already seen, or nothing when none lands within the time.
+    std::optional<LandedJob> landedJob(int milliseconds, QSet<QString> seen = {}) const
     {
-        QSet<QString> seen;
         const QDeadlineTimer deadline(milliseconds);
         do {
             const QDir jobs(jobsFolder());
@@ -104,16 +121,28 @@ protected:
                 if (pages.size() == 1 &&
                     std::any_of(pages[0].words.begin(), pages[0].words.end(),
                                 [this](const pdf::Word& word) { return word.text == m_token; })) {
-                    EXPECT_NEAR(pages[0].width, 842, 0.5);
-                    EXPECT_NEAR(pages[0].height, 595, 0.5);
-                    return pages[0].words;
+                    return LandedJob{name, pages[0]};
                 }
             }
             QThread::msleep(20);
         } while (!deadline.hasExpired());
-        return {};
+        return std::nullopt;
     }
 
+    // The words of the landed job that carries this test's token, or nothing
+    // when none lands within the time. Its sheet is the program's own page.
+    std::vector<pdf::Word> landedWords(int milliseconds) const
+    {
+        const std::optional<LandedJob> job = landedJob(milliseconds);
+        if (!job) {
+            return {};
+        }
+        EXPECT_NEAR(job->page.width, 842, 0.5);
+        EXPECT_NEAR(job->page.height, 595, 0.5);
+        return job->page.words;
+    }
+
+    static QByteArray s_server;
     static std::unique_ptr<QTemporaryDir> s_settings;
     static std::unique_ptr<Form1> s_form;
     QString m_token;
@@ -121,6 +150,7 @@ protected:
     QStringList m_recipient;
 };
 
+QByteArray Form1PrintTest::s_server;
 std::unique_ptr<QTemporaryDir> Form1PrintTest::s_settings;
 std::unique_ptr<Form1> Form1PrintTest::s_form;
 
@@ -167,7 +197,7 @@ std::map<QString, Place> expectedPlaces(const QStringList& sender, const QString
 TEST_F(Form1PrintTest, PrintButtonSendsTheEnvelopeToTheDefaultPrinterAsLaidOut)
 {
     MessageBoxWatcher watcher;
-    clickPrint();
+    ASSERT_TRUE(clickPrintAndWait());
     EXPECT_EQ(watcher.count(), 0) << watcher.texts().join(u'\n').toStdString();
 
     const std::vector<pdf::Word> words = landedWords(10000);
@@ -201,8 +231,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
         setup->Command1_Click();
     };
     const Failure failures[] = {
-        {"no default printer",
-         [] { cupsSetServer(qgetenv("ZL_TEST_CUPS_EMPTY_SERVER").constData()); },
+        {"no default printer", [] { qputenv("CUPS_SERVER", qgetenv("ZL_TEST_CUPS_EMPTY_SERVER")); },
          u"Nessuna stampante predefinita"_s},
         {"a queue that rejects jobs", [] { qputenv("PRINTER", "Rifiuta"); },
          u"La stampante \"Rifiuta\" non ha accettato la busta: "_s},
@@ -211,7 +240,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
     for (const Failure& failure : failures) {
         failure.arrange();
         MessageBoxWatcher watcher;
-        clickPrint();
+        ASSERT_TRUE(clickPrintAndWait()) << failure.name;
         ASSERT_EQ(watcher.count(), 1) << failure.name;
         EXPECT_EQ(watcher.titles()[0], u"Zelvo e Lettere"_s) << failure.name;
         EXPECT_TRUE(watcher.texts()[0].startsWith(failure.reported))
@@ -219,7 +248,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
         EXPECT_TRUE(form().isVisible()) << failure.name;
         expectAddressesAsTyped();
 
-        cupsSetServer(nullptr);
+        qputenv("CUPS_SERVER", s_server);
         qunsetenv("PRINTER");
         if (form().settings().texts[0] != u"90"_s) {
             setSenderX(u"90"_s);
@@ -228,7 +257,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
     EXPECT_TRUE(landedWords(500).empty()) << "a failed print sent a page";
 
     // The program goes on: the next print, with the print system back, works.
-    clickPrint();
+    ASSERT_TRUE(clickPrintAndWait());
     EXPECT_FALSE(landedWords(10000).empty());
 }
 
