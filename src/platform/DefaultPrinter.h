@@ -31,9 +31,9 @@ public:
     DefaultPrinter(const DefaultPrinter&) = delete;
     DefaultPrinter& operator=(const DefaultPrinter&) = delete;
 
-    // Starts sending the document, unchanged, as one job to the default
-    // destination (see PrintSystem::submit); finished() tells the outcome.
-    // Returns false, and does nothing, while a job is in flight.
+    // Starts sending the document, unchanged, as one job on A4 paper, unscaled,
+    // to the default destination (see PrintSystem::submit); finished() tells
+    // the outcome. Returns false, and does nothing, while a job is in flight.
     bool print(const QByteArray& pdf, const QString& title);
 
     // From a started print until finished() is emitted.

@@ -16,9 +16,9 @@ class PrintSystem {
 public:
     virtual ~PrintSystem() = default;
 
-    // Sends a finished PDF document, unchanged, as one job to the default
-    // destination (the user's own choice where there is one, else the print
-    // system's). Returns the empty string once the job
+    // Sends a finished PDF document, unchanged, as one job on A4 paper,
+    // unscaled, to the default destination (the user's own choice where there
+    // is one, else the print system's). Returns the empty string once the job
     // is handed over, else the message to report: no default destination, a
     // print system that cannot be reached or does not answer, or a refused job
     // with the print system's own reason. Waits on the print system until the

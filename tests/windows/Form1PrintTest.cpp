@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,7 +44,9 @@ struct LandedJob {
 
 // The print button of the real main window, through the test rig's private
 // print system: CUPS_SERVER reaches a scheduler whose raw default queue saves
-// every job into ZL_TEST_CUPS_JOBS. The settings are the factory values, in a folder of the suite's own, with "11 x 23" selected:
+// every job into ZL_TEST_CUPS_JOBS, as does its queue "Letter", whose driver
+// and default paper are those of a Letter printer. The settings are the
+// factory values, in a folder of the suite's own, with "11 x 23" selected:
 // sender 90, 55 and recipient 295, 145. The job reads CUPS_SERVER on a thread
 // of its own.
 class Form1PrintTest : public ::testing::Test {
@@ -213,6 +217,83 @@ TEST_F(Form1PrintTest, PrintButtonSendsTheEnvelopeToTheDefaultPrinterAsLaidOut)
             << word.text.toStdString();
     }
     expectAddressesAsTyped();
+}
+
+// The ways a sheet may have turned on its way to the paper: not at all, or a
+// quarter turn either way onto a portrait sheet.
+enum class Turn { None, Left, Right };
+
+// A word's box as it was on the program's landscape page (width by height
+// points), from its box on a landed sheet that has turned as given.
+pdf::Word turnedBack(const pdf::Word& word, Turn turn, double width, double height)
+{
+    switch (turn) {
+        case Turn::None:
+            return word;
+        case Turn::Left:  // the page's left edge at the sheet's foot
+            return {word.text, width - word.yMax, word.xMin, width - word.yMin, word.xMax};
+        case Turn::Right:  // the page's left edge at the sheet's head
+            return {word.text, word.yMin, height - word.xMax, word.yMax, height - word.xMin};
+    }
+    return word;
+}
+
+// The farthest that any edge of any word of the landed sheet, turned back,
+// stands from the same word's edge on the reference page; infinite when a word
+// is missing.
+double farthestMove(const std::vector<pdf::Word>& landed, Turn turn,
+                    const std::map<QString, pdf::Word>& reference, double width, double height)
+{
+    double farthest = 0;
+    for (const pdf::Word& word : landed) {
+        const auto found = reference.find(word.text);
+        if (found == reference.end()) {
+            return std::numeric_limits<double>::infinity();
+        }
+        const pdf::Word back = turnedBack(word, turn, width, height);
+        for (const double move : {back.xMin - found->second.xMin, back.yMin - found->second.yMin,
+                                  back.xMax - found->second.xMax, back.yMax - found->second.yMax}) {
+            farthest = std::max(farthest, std::abs(move));
+        }
+    }
+    return farthest;
+}
+
+TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
+{
+    // The raw queue lands the program's own page.
+    ASSERT_TRUE(clickPrintAndWait());
+    const std::optional<LandedJob> raw = landedJob(10000);
+    ASSERT_TRUE(raw.has_value()) << "no job landed on the raw queue";
+
+    // The same envelope through the driver of a printer whose paper is Letter.
+    qputenv("PRINTER", "Letter");
+    MessageBoxWatcher watcher;
+    ASSERT_TRUE(clickPrintAndWait());
+    EXPECT_EQ(watcher.count(), 0) << watcher.texts().join(u'\n').toStdString();
+    const std::optional<LandedJob> letter = landedJob(20000, {raw->name});
+    ASSERT_TRUE(letter.has_value()) << "no job landed on the Letter queue";
+
+    const pdf::Page& sheet = letter->page;
+    EXPECT_NEAR(std::max(sheet.width, sheet.height), 842, 0.5) << "not an A4 sheet";
+    EXPECT_NEAR(std::min(sheet.width, sheet.height), 595, 0.5) << "not an A4 sheet";
+
+    // Every word where the raw queue put it, the sheet turned back.
+    std::map<QString, pdf::Word> reference;
+    for (const pdf::Word& word : raw->page.words) {
+        reference.emplace(word.text, word);
+    }
+    EXPECT_EQ(sheet.words.size(), reference.size());
+    const std::vector<Turn> turns = sheet.width > sheet.height
+                                        ? std::vector<Turn>{Turn::None}
+                                        : std::vector<Turn>{Turn::Left, Turn::Right};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Turn turn : turns) {
+        nearest = std::min(
+            nearest, farthestMove(sheet.words, turn, reference, raw->page.width, raw->page.height));
+    }
+    EXPECT_LE(nearest * pdf::kMillimetresPerPoint, kTolerance)
+        << "a word moved by " << nearest * pdf::kMillimetresPerPoint << " mm";
 }
 
 struct Failure {

@@ -9,6 +9,10 @@ namespace zl::platform {
 
 namespace {
 
+// The paper the envelope is laid out for, whatever the printer's own; and no
+// scaling, which would shift every line on a sheet of another size.
+constexpr char kA4[] = "iso_a4_210x297mm";
+
 struct ConnectionClose {
     void operator()(http_t* connection) const { httpClose(connection); }
 };
@@ -70,13 +74,16 @@ QString SendJob(const QByteArray& pdf, const QString& jobTitle, QDeadlineTimer d
     }
 
     // The destination's own options (those of the user's instance) first, as
-    // lp does; the document is PDF, so the print system need not guess.
+    // lp does; then the sheet, which no printer default may change; the
+    // document is PDF, so the print system need not guess.
     int optionCount = 0;
     cups_option_t* options = nullptr;
     for (int i = 0; i < destination->num_options; ++i) {
         optionCount = cupsAddOption(destination->options[i].name, destination->options[i].value,
                                     optionCount, &options);
     }
+    optionCount = cupsAddOption("media", kA4, optionCount, &options);
+    optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
     optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, optionCount, &options);
 
     const QByteArray title = jobTitle.toUtf8();
