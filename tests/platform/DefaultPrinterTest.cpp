@@ -1,8 +1,11 @@
 #include "platform/DefaultPrinter.h"
 
+#include "support/StallingProxy.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -11,12 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 using namespace Qt::StringLiterals;
 using zl::platform::DefaultPrinter;
 
 namespace {
 
-// Longer than any print may take.
+// The longest a print may wait on the print system, and longer than any
+// print may take.
+constexpr qint64 kBoundMs = 10000;
 constexpr int kJobEndMs = 15000;
 
 // Runs against the test rig's private print system: CUPS_SERVER reaches a
@@ -143,5 +151,41 @@ TEST_F(DefaultPrinterTest, TakesOneJobAtATime)
     EXPECT_TRUE(printer.print(m_bytes, u"Busta"_s));
     EXPECT_TRUE(finished.wait(kJobEndMs));
 }
+
+// A print system that stops answering at some step of the job.
+struct Stall {
+    const char* step;
+    int repliesPassed;  // the replies it gives before it stops
+};
+
+void PrintTo(const Stall& stall, std::ostream* out)
+{
+    *out << stall.step;
+}
+
+class DefaultPrinterStallTest : public DefaultPrinterTest,
+                                public ::testing::WithParamInterface<Stall> {};
+
+TEST_P(DefaultPrinterStallTest, APrintSystemThatStopsAnsweringIsReportedWithinTheBound)
+{
+    const StallingProxy proxy(qEnvironmentVariable("CUPS_SERVER"), GetParam().repliesPassed);
+    ASSERT_TRUE(proxy.isListening());
+    qputenv("CUPS_SERVER", proxy.address().toUtf8());
+
+    QElapsedTimer clock;
+    clock.start();
+    const QString message = printError();
+    EXPECT_LE(clock.elapsed(), kBoundMs + 1500);
+    EXPECT_TRUE(message.startsWith(u"Il sistema di stampa non risponde: "_s))
+        << message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, DefaultPrinterStallTest,
+                         ::testing::Values(Stall{"FindingTheDefaultPrinter", 0},
+                                           Stall{"CreatingTheJob", 1},
+                                           Stall{"FinishingTheDocument", 2}),
+                         [](const ::testing::TestParamInfo<Stall>& stall) {
+                             return std::string(stall.param.step);
+                         });
 
 }  // namespace

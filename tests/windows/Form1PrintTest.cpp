@@ -6,10 +6,14 @@
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/SilentListener.h"
 #include "windows/Form2.h"
 
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,7 +37,8 @@ using namespace zl;
 namespace {
 
 constexpr double kTolerance = 0.1;  // millimetres
-// Longer than any print may take.
+// The longest a print may wait on the print system, and a margin for the rest.
+constexpr qint64 kBoundMs = 10000;
 constexpr int kPrintEndMs = 15000;
 
 // A landed job: its file's name and its one page.
@@ -294,6 +299,73 @@ TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
     }
     EXPECT_LE(nearest * pdf::kMillimetresPerPoint, kTolerance)
         << "a word moved by " << nearest * pdf::kMillimetresPerPoint << " mm";
+}
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++m_count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
+
+TEST_F(Form1PrintTest, APrintSystemThatNeverAnswersIsReportedInTimeAndTheWindowGoesOnMeanwhile)
+{
+    const SilentListener silent;
+    ASSERT_TRUE(silent.isListening());
+    qputenv("CUPS_SERVER", silent.address().toUtf8());
+
+    MessageBoxWatcher watcher;
+    QSignalSpy ended(&form(), &Form1::printEnded);
+    QElapsedTimer clock;
+    clock.start();
+    clickPrint();
+
+    // The click is over with the print under way, the cursor busy.
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_TRUE(form().isPrinting());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // Meanwhile another click on print does nothing, the window paints and
+    // its other buttons work.
+    clickPrint();
+    const PaintCounter paints(form());
+    form().update();
+    EXPECT_TRUE(QTest::qWaitFor([&paints] { return paints.count() > 0; }, 5000));
+    QTest::mouseClick(form().Image2()(Form1::Setup), Qt::LeftButton);
+    ASSERT_NE(form().setupWindow(), nullptr);
+    EXPECT_TRUE(form().setupWindow()->isVisible());
+    form().setupWindow()->Command1_Click();
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(form().isPrinting());
+
+    ASSERT_TRUE(ended.wait(kPrintEndMs)) << "the print did not end";
+    EXPECT_LE(clock.elapsed(), kBoundMs + 1500);
+    ASSERT_EQ(watcher.count(), 1) << watcher.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(watcher.texts()[0].startsWith(u"Il sistema di stampa non risponde"_s))
+        << watcher.texts()[0].toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // The second click was not kept for later.
+    EXPECT_FALSE(form().isPrinting());
+    EXPECT_EQ(ended.count(), 1);
+    expectAddressesAsTyped();
+
+    // The program goes on: with the print system back, the next print works.
+    qputenv("CUPS_SERVER", s_server);
+    ASSERT_TRUE(clickPrintAndWait());
+    EXPECT_FALSE(landedWords(10000).empty());
 }
 
 struct Failure {
