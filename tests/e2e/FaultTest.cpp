@@ -2,6 +2,7 @@
 #include "Places.h"
 #include "PrintedEnvelope.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -79,6 +80,19 @@ TEST_F(FaultTest, QueueThatRejectsJobsIsReported)
     const QString main = startAndWaitForMainWindow(environment);
     ASSERT_FALSE(main.isEmpty());
     expectPrintReported(main, QStringLiteral("Rifiuta"));
+}
+
+TEST_F(FaultTest, ProgramWithoutItsPrintModuleReportsItAndGoesOn)
+{
+    // A copy of the program away from the build tree, with no module beside it.
+    const QString folder = m_home.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.program = folder + QStringLiteral("/zelvo-e-lettere");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZL_PROGRAM_PATH), environment.program));
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    expectPrintReported(main, QStringLiteral("modulo di stampa"));
 }
 
 TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndGoesBackWithTheOldFileKept)

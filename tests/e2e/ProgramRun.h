@@ -15,6 +15,7 @@ public:
         QString cupsServer;          // CUPS_SERVER; the machine's own when empty
         QStringList extraVariables;  // NAME=value
         QStringList wrapper;         // a command that starts the program, e.g. setpriv
+        QString program;             // the built program when empty
     };
 
     explicit ProgramRun(const Environment& environment);
@@ -26,6 +27,9 @@ public:
     bool waitForExit(int timeoutMs = 10000);
     int exitCode() const { return m_process.exitCode(); }
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    // The files the running program has mapped, libraries among them, as
+    // /proc lists them.
+    QString mappedFiles() const;
     // What the program wrote to standard error so far.
     QString errors();
 
