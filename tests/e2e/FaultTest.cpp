@@ -1,8 +1,10 @@
 #include "EndToEndTest.h"
 #include "Places.h"
 #include "PrintedEnvelope.h"
+#include "support/SilentListener.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,6 +15,8 @@ namespace {
 
 // Long enough for a job that was going to land to have landed.
 constexpr int kNothingLandsMs = 2000;
+// The longest a print may wait on the print system.
+constexpr qint64 kBoundMs = 10000;
 
 }  // namespace
 
@@ -93,6 +97,34 @@ TEST_F(FaultTest, ProgramWithoutItsPrintModuleReportsItAndGoesOn)
     const QString main = startAndWaitForMainWindow(environment);
     ASSERT_FALSE(main.isEmpty());
     expectPrintReported(main, QStringLiteral("modulo di stampa"));
+}
+
+TEST_F(FaultTest, CloseDuringAPrintWaitsForTheJobToEndWithinTheBound)
+{
+    const SilentListener silent;
+    ASSERT_TRUE(silent.isListening());
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.cupsServer = silent.address();
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    typeInto(main, kSenderBox, uniqueWord());
+
+    QElapsedTimer clock;
+    clock.start();
+    click(main, kPrintButton);
+    click(main, kCloseButton);
+    // The window goes at once, before the job's end; the program stays for the
+    // job, which ends within the bound, and says how it ended where it still
+    // can.
+    const QString notAnswering = QStringLiteral("Il sistema di stampa non risponde");
+    EXPECT_TRUE(m_desktop.waitUntilGone(main));
+    EXPECT_FALSE(m_program->errors().contains(notAnswering)) << "the window stayed for the job";
+    EXPECT_TRUE(m_program->isRunning()) << "the job was not waited for";
+    ASSERT_TRUE(m_program->waitForExit(int(kBoundMs) + 5000));
+    EXPECT_LE(clock.elapsed(), kBoundMs + 3000);
+    EXPECT_FALSE(m_program->crashed());
+    EXPECT_EQ(m_program->exitCode(), 0);
+    EXPECT_TRUE(m_program->errors().contains(notAnswering)) << m_program->errors().toStdString();
 }
 
 TEST_F(FaultTest, ReadOnlySettingsFolderOnTornaIsReportedAndGoesBackWithTheOldFileKept)
