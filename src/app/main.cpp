@@ -20,5 +20,9 @@ int main(int argc, char* argv[])
     }
     form1->show();
     form1->activateWindow();
-    return zl::ZelvoApplication::exec();
+    const int status = zl::ZelvoApplication::exec();
+    // The window goes at once; a print still on its way to the printer is
+    // waited for, within its bound, as the window is destroyed.
+    form1->hide();
+    return status;
 }

@@ -1,89 +1,84 @@
 #include "DefaultPrinter.h"
 
+#include "ErrorReport.h"
+#include "PrintSystem.h"
+#include "PrintSystemModule.h"
 #include "core/RuntimeError.h"
 
-#include <cups/cups.h>
+#include <QThread>
 
-#include <memory>
+#include <cstdio>
+#include <exception>
 
 namespace zl::platform {
 
 namespace {
 
-// The user waits meanwhile: the job runs on the interface's thread.
-constexpr int kConnectTimeoutMs = 10000;
+// Beyond the bound: the last wait period, and loading the module.
+constexpr std::chrono::milliseconds kGrace = std::chrono::seconds(2);
 
-struct ConnectionClose {
-    void operator()(http_t* connection) const { httpClose(connection); }
-};
-
-struct DestinationFree {
-    void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
-};
-
-QString systemReason()
+// The job, on the worker thread: the error message, or empty.
+QString SubmitJob(const QByteArray& pdf, const QString& title, QDeadlineTimer deadline)
 {
-    return QString::fromUtf8(cupsLastErrorString());
-}
-
-RuntimeError printError(const QString& message)
-{
-    return RuntimeError(RuntimeError::Kind::Print, message);
+    try {
+        return LoadPrintSystem().submit(pdf, title, deadline);
+    } catch (const RuntimeError& error) {
+        return error.message();
+    } catch (const std::exception& error) {
+        return QString::fromLocal8Bit(error.what());
+    }
 }
 
 }  // namespace
 
-void PrintOnDefaultPrinter(const QByteArray& pdf, const QString& jobTitle)
+DefaultPrinter::DefaultPrinter(QObject* parent) : QObject(parent)
 {
-    // A connection of its own, so that a print system that does not answer is
-    // told apart from one without a default printer.
-    const std::unique_ptr<http_t, ConnectionClose> connection(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                     kConnectTimeoutMs, nullptr));
-    if (!connection) {
-        throw printError(
-            QStringLiteral("Il sistema di stampa non risponde: %1").arg(systemReason()));
-    }
+}
 
-    const std::unique_ptr<cups_dest_t, DestinationFree> destination(
-        cupsGetNamedDest(connection.get(), nullptr, nullptr));
-    if (!destination) {
-        const ipp_status_t status = cupsLastError();
-        if (status != IPP_STATUS_OK && status != IPP_STATUS_ERROR_NOT_FOUND) {
-            throw printError(
-                QStringLiteral("Il sistema di stampa non ha indicato la stampante predefinita: %1")
-                    .arg(systemReason()));
-        }
-        throw printError(
-            QStringLiteral("Nessuna stampante predefinita: la busta non è stata stampata. "
-                           "Scegliere una stampante predefinita e riprovare."));
+DefaultPrinter::~DefaultPrinter()
+{
+    if (m_worker == nullptr) {
+        return;
     }
+    disconnect(m_worker, nullptr, this, nullptr);
+    if (!m_worker->wait(m_deadline + kGrace.count())) {
+        // Not seen to happen, as the print system keeps to the deadline; a
+        // thread still running cannot be deleted, so it is left to the
+        // process's end with the outcome it shares.
+        std::fprintf(stderr, "%s: la stampa in corso non è terminata in tempo.\n",
+                     kErrorReportTitle);
+        return;
+    }
+    if (!m_outcome->isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", kErrorReportTitle, qUtf8Printable(*m_outcome));
+    }
+    delete m_worker;
+}
 
-    // The destination's own options (those of the user's instance) first, as
-    // lp does; the document is PDF, so the print system need not guess.
-    int optionCount = 0;
-    cups_option_t* options = nullptr;
-    for (int i = 0; i < destination->num_options; ++i) {
-        optionCount = cupsAddOption(destination->options[i].name, destination->options[i].value,
-                                    optionCount, &options);
+bool DefaultPrinter::print(const QByteArray& pdf, const QString& title)
+{
+    if (isBusy()) {
+        return false;
     }
-    optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, optionCount, &options);
+    m_deadline = QDeadlineTimer(kBound);
+    m_outcome = std::make_shared<QString>();
+    m_worker = QThread::create([pdf, title, deadline = m_deadline, outcome = m_outcome] {
+        *outcome = SubmitJob(pdf, title, deadline);
+    });
+    m_worker->setObjectName(QStringLiteral("DefaultPrinter"));
+    connect(m_worker, &QThread::finished, this, &DefaultPrinter::jobEnded);
+    m_worker->start();
+    return true;
+}
 
-    const QByteArray title = jobTitle.toUtf8();
-    const int job =
-        cupsCreateJob(connection.get(), destination->name, title.constData(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
-    const bool sent =
-        job != 0 &&
-        cupsStartDocument(connection.get(), destination->name, job, title.constData(),
-                          CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(connection.get(), pdf.constData(), static_cast<size_t>(pdf.size())) ==
-            HTTP_STATUS_CONTINUE &&
-        cupsFinishDocument(connection.get(), destination->name) == IPP_STATUS_OK;
-    if (!sent) {
-        throw printError(QStringLiteral("La stampante \"%1\" non ha accettato la busta: %2")
-                             .arg(QString::fromUtf8(destination->name), systemReason()));
-    }
+void DefaultPrinter::jobEnded()
+{
+    // finished() comes from the worker just before its end.
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+    const QString outcome = *m_outcome;
+    Q_EMIT finished(outcome);
 }
 
 }  // namespace zl::platform

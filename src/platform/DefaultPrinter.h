@@ -1,15 +1,57 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
 #include <QString>
+
+#include <chrono>
+#include <memory>
+
+class QThread;
 
 namespace zl::platform {
 
-// Sends a finished PDF document, unchanged, as one job to the default
-// destination of the CUPS print system (the user's own choice where there is
-// one, else the scheduler's). Throws RuntimeError (Kind::Print) when there is
-// no default destination, when the print system cannot be reached or when it
-// refuses the job, with the print system's own reason.
-void PrintOnDefaultPrinter(const QByteArray& pdf, const QString& jobTitle);
+// The default printer of the print system, which takes finished PDF documents
+// one at a time. A job goes on a thread of its own, so that the interface
+// keeps going meanwhile, and waits on the print system for kBound at most in
+// all: connection, default destination, job, document.
+class DefaultPrinter : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kBound = std::chrono::seconds(10);
+
+    explicit DefaultPrinter(QObject* parent = nullptr);
+    // With a job in flight, waits for its end, within its bound, so that a
+    // program that ends does not cut the job off halfway; a failure then goes
+    // to standard error, there being no window left to report it in.
+    ~DefaultPrinter() override;
+
+    DefaultPrinter(const DefaultPrinter&) = delete;
+    DefaultPrinter& operator=(const DefaultPrinter&) = delete;
+
+    // Starts sending the document, unchanged, as one job on A4 paper, unscaled,
+    // to the default destination (see PrintSystem::submit); finished() tells
+    // the outcome. Returns false, and does nothing, while a job is in flight.
+    bool print(const QByteArray& pdf, const QString& title);
+
+    // From a started print until finished() is emitted.
+    bool isBusy() const { return m_worker != nullptr; }
+
+Q_SIGNALS:
+    // The job has ended: errorMessage is empty when the print system took it,
+    // else the report of the failure (a missing print module included).
+    // Emitted on this object's thread, when busy no longer.
+    void finished(const QString& errorMessage);
+
+private:
+    void jobEnded();
+
+    QThread* m_worker = nullptr;
+    // Written by the worker, read once it has ended.
+    std::shared_ptr<QString> m_outcome;
+    QDeadlineTimer m_deadline;
+};
 
 }  // namespace zl::platform

@@ -22,6 +22,7 @@
 #include "platform/WindowSettings.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace zl {
@@ -231,6 +232,10 @@ void Form1::Image2_Click(int index)
 
 void Form1::PrintEnvelope()
 {
+    // One envelope at a time: a click while one is on its way does nothing.
+    if (isPrinting()) {
+        return;
+    }
     // The coordinates come first, so that a text that does not fit stops the
     // job before anything is drawn. Nothing reaches the printer before the
     // page is whole, so a failure at any step leaves nothing half printed;
@@ -244,10 +249,35 @@ void Form1::PrintEnvelope()
             coordinates, m_text1(0)->text(), m_text1(1)->text(),
             [this](const QString& text, float points) { return m_page->textWidth(text, points); },
             m_addressLines);
-        platform::PrintOnDefaultPrinter(m_page->render(lines), QStringLiteral("Busta"));
+        const QByteArray pdf = m_page->render(lines);
+        if (!m_printer) {
+            m_printer = std::make_unique<platform::DefaultPrinter>();
+            connect(m_printer.get(), &platform::DefaultPrinter::finished, this,
+                    &Form1::printJobEnded);
+        }
+        // The job goes on by itself: the window keeps painting and its other
+        // buttons keep working; the cursor says that a print is going on.
+        m_printer->print(pdf, QStringLiteral("Busta"));
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        return;
     } catch (const RuntimeError& error) {
         platform::ReportError(error, this);
     }
+    Q_EMIT printEnded();
+}
+
+void Form1::printJobEnded(const QString& errorMessage)
+{
+    QGuiApplication::restoreOverrideCursor();
+    if (!errorMessage.isEmpty()) {
+        platform::ReportError(errorMessage, this);
+    }
+    Q_EMIT printEnded();
+}
+
+bool Form1::isPrinting() const
+{
+    return m_printer && m_printer->isBusy();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -16,6 +16,7 @@ namespace zl {
 class Form2;
 
 namespace platform {
+class DefaultPrinter;
 class MultiLineTextBox;
 class PdfPage;
 class PictureBox;
@@ -52,6 +53,16 @@ public:
     // kept, hidden or shown, to the end; null before that.
     Form2* setupWindow() const { return m_form2.get(); }
 
+    // Whether a print is on its way to the printer; the print button does
+    // nothing meanwhile.
+    bool isPrinting() const;
+
+Q_SIGNALS:
+    // A click on the print button has been dealt with: the envelope is with
+    // the print system, or the failure has been reported and the report
+    // closed. Not emitted for a click ignored while printing.
+    void printEnded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -64,6 +75,8 @@ private:
     // The print button: prints the envelope; a failing print is reported and
     // the program goes on with the addresses as typed.
     void PrintEnvelope();
+    // The end of the print job: its failure reported.
+    void printJobEnded(const QString& errorMessage);
 
     platform::ControlArray<platform::MultiLineTextBox> m_text1{QStringLiteral("Text1")};
     platform::ControlArray<platform::PictureBox> m_image2{QStringLiteral("Image2")};
@@ -74,6 +87,9 @@ private:
     std::unique_ptr<Form2> m_form2;
     // Made at the first print: nothing of printing is needed to start.
     std::unique_ptr<platform::PdfPage> m_page;
+    // Made at the first print, like the page; waits for a job in flight when
+    // the window goes at the program's end.
+    std::unique_ptr<platform::DefaultPrinter> m_printer;
 };
 
 }  // namespace zl

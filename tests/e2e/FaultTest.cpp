@@ -1,8 +1,10 @@
 #include "EndToEndTest.h"
 #include "Places.h"
 #include "PrintedEnvelope.h"
+#include "support/SilentListener.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,6 +16,8 @@ namespace {
 
 // Long enough for a job that was going to land to have landed.
 constexpr int kNothingLandsMs = 2000;
+// The longest a print may wait on the print system.
+constexpr qint64 kBoundMs = 10000;
 
 }  // namespace
 
@@ -130,6 +134,47 @@ TEST_F(FaultTest, QueueThatRejectsJobsIsReported)
     const QString main = startAndWaitForMainWindow(environment);
     ASSERT_FALSE(main.isEmpty());
     expectPrintReported(main, QStringLiteral("Rifiuta"));
+}
+
+TEST_F(FaultTest, ProgramWithoutItsPrintModuleReportsItAndGoesOn)
+{
+    // A copy of the program away from the build tree, with no module beside it.
+    const QString folder = m_home.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.program = folder + QStringLiteral("/zelvo-e-lettere");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZL_PROGRAM_PATH), environment.program));
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    expectPrintReported(main, QStringLiteral("modulo di stampa"));
+}
+
+TEST_F(FaultTest, CloseDuringAPrintWaitsForTheJobToEndWithinTheBound)
+{
+    const SilentListener silent;
+    ASSERT_TRUE(silent.isListening());
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.cupsServer = silent.address();
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    typeInto(main, kSenderBox, uniqueWord());
+
+    QElapsedTimer clock;
+    clock.start();
+    click(main, kPrintButton);
+    click(main, kCloseButton);
+    // The window goes at once, before the job's end; the program stays for the
+    // job, which ends within the bound, and says how it ended where it still
+    // can.
+    const QString notAnswering = QStringLiteral("Il sistema di stampa non risponde");
+    EXPECT_TRUE(m_desktop.waitUntilGone(main));
+    EXPECT_FALSE(m_program->errors().contains(notAnswering)) << "the window stayed for the job";
+    EXPECT_TRUE(m_program->isRunning()) << "the job was not waited for";
+    ASSERT_TRUE(m_program->waitForExit(int(kBoundMs) + 5000));
+    EXPECT_LE(clock.elapsed(), kBoundMs + 3000);
+    EXPECT_FALSE(m_program->crashed());
+    EXPECT_EQ(m_program->exitCode(), 0);
+    EXPECT_TRUE(m_program->errors().contains(notAnswering)) << m_program->errors().toStdString();
 }
 
 struct ReadOnlyCase {

@@ -3,6 +3,7 @@
 #include "PrintedEnvelope.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QThread>
 
 #include <algorithm>
@@ -182,4 +183,49 @@ TEST_F(JourneyTest, InfoWindowBlinksAndEscBringsBackTheMainWindowWithItsAddresse
     const auto envelope = print(main, word);
     ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
     expectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
+}
+
+TEST_F(JourneyTest, ThePrintSystemIsLoadedAtTheFirstPrintOnly)
+{
+    const QString main = startAndWaitForMainWindow();
+    ASSERT_FALSE(main.isEmpty());
+    const QString atStart = m_program->mappedFiles();
+    ASSERT_FALSE(atStart.isEmpty());
+    EXPECT_FALSE(atStart.contains(QStringLiteral("libcups"))) << "CUPS is loaded at start";
+    EXPECT_FALSE(atStart.contains(QStringLiteral("libzl-cups")));
+
+    const QString word = uniqueWord();
+    typeAddresses(main, {word}, {QStringLiteral("Carla Gialli"), QStringLiteral("40100 Bologna")});
+    ASSERT_TRUE(print(main, word).has_value()) << m_program->errors().toStdString();
+    const QString afterPrint = m_program->mappedFiles();
+    EXPECT_TRUE(afterPrint.contains(QStringLiteral("/libzl-cups.so")));
+    EXPECT_TRUE(afterPrint.contains(QStringLiteral("/libcups.so")));
+    closeWithTheCloseButton(main);
+}
+
+TEST_F(JourneyTest, TheInstalledProgramFindsItsPrintModuleAndPrints)
+{
+    const QString prefix = m_home.filePath(QStringLiteral("installed"));
+    QProcess install;
+    install.start(QStringLiteral(ZL_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QStringLiteral(ZL_BUILD_DIR),
+                   QStringLiteral("--prefix"), prefix});
+    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+
+    ProgramRun::Environment environment = defaultEnvironment();
+    environment.program = prefix + QStringLiteral("/" ZL_INSTALLED_PROGRAM);
+    const QString main = startAndWaitForMainWindow(environment);
+    ASSERT_FALSE(main.isEmpty());
+    const QString word = uniqueWord();
+    typeAddresses(main, {word}, {QStringLiteral("Elena Blu"), QStringLiteral("50100 Firenze FI")});
+    ASSERT_TRUE(print(main, word).has_value()) << m_program->errors().toStdString();
+    // The module installed with it, not the build tree's.
+    const QStringList module =
+        m_program->mappedFiles().split(QLatin1Char('\n')).filter(QStringLiteral("/libzl-cups.so"));
+    ASSERT_FALSE(module.isEmpty());
+    for (const QString& mapping : module) {
+        EXPECT_TRUE(mapping.contains(prefix + QStringLiteral("/"))) << mapping.toStdString();
+    }
+    closeWithTheCloseButton(main);
 }

@@ -30,7 +30,8 @@ ProgramRun::ProgramRun(const Environment& environment)
     }
     m_errors.open();
     m_process.setStandardErrorFile(m_errors.fileName());
-    const QString program = QStringLiteral(ZL_PROGRAM_PATH);
+    const QString program =
+        environment.program.isEmpty() ? QStringLiteral(ZL_PROGRAM_PATH) : environment.program;
     if (environment.wrapper.isEmpty()) {
         m_process.setProgram(program);
     } else {
@@ -52,6 +53,12 @@ ProgramRun::~ProgramRun()
 bool ProgramRun::waitForExit(int timeoutMs)
 {
     return !isRunning() || m_process.waitForFinished(timeoutMs);
+}
+
+QString ProgramRun::mappedFiles() const
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
 }
 
 QString ProgramRun::errors()

@@ -17,6 +17,7 @@ public:
         QStringList wrapper;         // a command that starts the program, e.g. setpriv
         QStringList unset;           // names of variables the program must not see
         QString workingDirectory;    // the test's own when empty
+        QString program;             // the built program when empty
     };
 
     explicit ProgramRun(const Environment& environment);
@@ -28,6 +29,9 @@ public:
     bool waitForExit(int timeoutMs = 10000);
     int exitCode() const { return m_process.exitCode(); }
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    // The files the running program has mapped, libraries among them, as
+    // /proc lists them.
+    QString mappedFiles() const;
     // What the program wrote to standard error so far.
     QString errors();
 

@@ -6,24 +6,30 @@
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/SilentListener.h"
 #include "windows/Form2.h"
 
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QUuid>
 
-#include <cups/cups.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace zl;
@@ -31,16 +37,28 @@ using namespace zl;
 namespace {
 
 constexpr double kTolerance = 0.1;  // millimetres
+// The longest a print may wait on the print system, and a margin for the rest.
+constexpr qint64 kBoundMs = 10000;
+constexpr int kPrintEndMs = 15000;
+
+// A landed job: its file's name and its one page.
+struct LandedJob {
+    QString name;
+    pdf::Page page;
+};
 
 // The print button of the real main window, through the test rig's private
 // print system: CUPS_SERVER reaches a scheduler whose raw default queue saves
-// every job into ZL_TEST_CUPS_JOBS. The settings are the factory values, in a
-// folder of the suite's own, with "11 x 23" selected: sender 90, 55 and
-// recipient 295, 145.
+// every job into ZL_TEST_CUPS_JOBS, as does its queue "Letter", whose driver
+// and default paper are those of a Letter printer. The settings are the
+// factory values, in a folder of the suite's own, with "11 x 23" selected:
+// sender 90, 55 and recipient 295, 145. The job reads CUPS_SERVER on a thread
+// of its own.
 class Form1PrintTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        s_server = qgetenv("CUPS_SERVER");
         s_settings = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", s_settings->path().toUtf8());
         s_form = std::make_unique<Form1>();
@@ -57,7 +75,7 @@ protected:
         // The user's own choice of printer stays out; a test may pick another.
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
-        cupsSetServer(nullptr);
+        qputenv("CUPS_SERVER", s_server);
         form().showNormal();
 
         // A word no other test prints tells this test's job apart.
@@ -73,7 +91,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("PRINTER");
-        cupsSetServer(nullptr);
+        qputenv("CUPS_SERVER", s_server);
     }
 
     static Form1& form() { return *s_form; }
@@ -81,17 +99,25 @@ protected:
 
     static void clickPrint() { QTest::mouseClick(form().Image2()(Form1::Print), Qt::LeftButton); }
 
+    // Clicks print and waits for that print to end: the envelope handed to the
+    // print system, or the failure reported and the report closed.
+    static bool clickPrintAndWait()
+    {
+        QSignalSpy ended(&form(), &Form1::printEnded);
+        clickPrint();
+        return !ended.isEmpty() || ended.wait(kPrintEndMs);
+    }
+
     void expectAddressesAsTyped() const
     {
         EXPECT_EQ(form().Text1()(0)->text(), m_sender.join(u"\r\n"_s));
         EXPECT_EQ(form().Text1()(1)->text(), m_recipient.join(u"\r\n"_s));
     }
 
-    // The words of the landed job that carries this test's token, or nothing
-    // when none lands within the time.
-    std::vector<pdf::Word> landedWords(int milliseconds) const
+    // The landed job that carries this test's token, other than those
+    // already seen, or nothing when none lands within the time.
+    std::optional<LandedJob> landedJob(int milliseconds, QSet<QString> seen = {}) const
     {
-        QSet<QString> seen;
         const QDeadlineTimer deadline(milliseconds);
         do {
             const QDir jobs(jobsFolder());
@@ -104,16 +130,28 @@ protected:
                 if (pages.size() == 1 &&
                     std::any_of(pages[0].words.begin(), pages[0].words.end(),
                                 [this](const pdf::Word& word) { return word.text == m_token; })) {
-                    EXPECT_NEAR(pages[0].width, 842, 0.5);
-                    EXPECT_NEAR(pages[0].height, 595, 0.5);
-                    return pages[0].words;
+                    return LandedJob{name, pages[0]};
                 }
             }
             QThread::msleep(20);
         } while (!deadline.hasExpired());
-        return {};
+        return std::nullopt;
     }
 
+    // The words of the landed job that carries this test's token, or nothing
+    // when none lands within the time. Its sheet is the program's own page.
+    std::vector<pdf::Word> landedWords(int milliseconds) const
+    {
+        const std::optional<LandedJob> job = landedJob(milliseconds);
+        if (!job) {
+            return {};
+        }
+        EXPECT_NEAR(job->page.width, 842, 0.5);
+        EXPECT_NEAR(job->page.height, 595, 0.5);
+        return job->page.words;
+    }
+
+    static QByteArray s_server;
     static std::unique_ptr<QTemporaryDir> s_settings;
     static std::unique_ptr<Form1> s_form;
     QString m_token;
@@ -121,6 +159,7 @@ protected:
     QStringList m_recipient;
 };
 
+QByteArray Form1PrintTest::s_server;
 std::unique_ptr<QTemporaryDir> Form1PrintTest::s_settings;
 std::unique_ptr<Form1> Form1PrintTest::s_form;
 
@@ -165,7 +204,7 @@ std::map<QString, Place> expectedPlaces(const QStringList& sender, const QString
 TEST_F(Form1PrintTest, PrintButtonSendsTheEnvelopeToTheDefaultPrinterAsLaidOut)
 {
     MessageBoxWatcher watcher;
-    clickPrint();
+    ASSERT_TRUE(clickPrintAndWait());
     EXPECT_EQ(watcher.count(), 0) << watcher.texts().join(u'\n').toStdString();
 
     const std::vector<pdf::Word> words = landedWords(10000);
@@ -181,6 +220,150 @@ TEST_F(Form1PrintTest, PrintButtonSendsTheEnvelopeToTheDefaultPrinterAsLaidOut)
             << word.text.toStdString();
     }
     expectAddressesAsTyped();
+}
+
+// The ways a sheet may have turned on its way to the paper: not at all, or a
+// quarter turn either way onto a portrait sheet.
+enum class Turn { None, Left, Right };
+
+// A word's box as it was on the program's landscape page (width by height
+// points), from its box on a landed sheet that has turned as given.
+pdf::Word turnedBack(const pdf::Word& word, Turn turn, double width, double height)
+{
+    switch (turn) {
+        case Turn::None:
+            return word;
+        case Turn::Left:  // the page's left edge at the sheet's foot
+            return {word.text, width - word.yMax, word.xMin, width - word.yMin, word.xMax};
+        case Turn::Right:  // the page's left edge at the sheet's head
+            return {word.text, word.yMin, height - word.xMax, word.yMax, height - word.xMin};
+    }
+    return word;
+}
+
+// The farthest that any edge of any word of the landed sheet, turned back,
+// stands from the same word's edge on the reference page; infinite when a word
+// is missing.
+double farthestMove(const std::vector<pdf::Word>& landed, Turn turn,
+                    const std::map<QString, pdf::Word>& reference, double width, double height)
+{
+    double farthest = 0;
+    for (const pdf::Word& word : landed) {
+        const auto found = reference.find(word.text);
+        if (found == reference.end()) {
+            return std::numeric_limits<double>::infinity();
+        }
+        const pdf::Word back = turnedBack(word, turn, width, height);
+        for (const double move : {back.xMin - found->second.xMin, back.yMin - found->second.yMin,
+                                  back.xMax - found->second.xMax, back.yMax - found->second.yMax}) {
+            farthest = std::max(farthest, std::abs(move));
+        }
+    }
+    return farthest;
+}
+
+TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
+{
+    // The raw queue lands the program's own page.
+    ASSERT_TRUE(clickPrintAndWait());
+    const std::optional<LandedJob> raw = landedJob(10000);
+    ASSERT_TRUE(raw.has_value()) << "no job landed on the raw queue";
+
+    // The same envelope through the driver of a printer whose paper is Letter.
+    qputenv("PRINTER", "Letter");
+    MessageBoxWatcher watcher;
+    ASSERT_TRUE(clickPrintAndWait());
+    EXPECT_EQ(watcher.count(), 0) << watcher.texts().join(u'\n').toStdString();
+    const std::optional<LandedJob> letter = landedJob(20000, {raw->name});
+    ASSERT_TRUE(letter.has_value()) << "no job landed on the Letter queue";
+
+    const pdf::Page& sheet = letter->page;
+    EXPECT_NEAR(std::max(sheet.width, sheet.height), 842, 0.5) << "not an A4 sheet";
+    EXPECT_NEAR(std::min(sheet.width, sheet.height), 595, 0.5) << "not an A4 sheet";
+
+    // Every word where the raw queue put it, the sheet turned back.
+    std::map<QString, pdf::Word> reference;
+    for (const pdf::Word& word : raw->page.words) {
+        reference.emplace(word.text, word);
+    }
+    EXPECT_EQ(sheet.words.size(), reference.size());
+    const std::vector<Turn> turns = sheet.width > sheet.height
+                                        ? std::vector<Turn>{Turn::None}
+                                        : std::vector<Turn>{Turn::Left, Turn::Right};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Turn turn : turns) {
+        nearest = std::min(
+            nearest, farthestMove(sheet.words, turn, reference, raw->page.width, raw->page.height));
+    }
+    EXPECT_LE(nearest * pdf::kMillimetresPerPoint, kTolerance)
+        << "a word moved by " << nearest * pdf::kMillimetresPerPoint << " mm";
+}
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++m_count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
+
+TEST_F(Form1PrintTest, APrintSystemThatNeverAnswersIsReportedInTimeAndTheWindowGoesOnMeanwhile)
+{
+    const SilentListener silent;
+    ASSERT_TRUE(silent.isListening());
+    qputenv("CUPS_SERVER", silent.address().toUtf8());
+
+    MessageBoxWatcher watcher;
+    QSignalSpy ended(&form(), &Form1::printEnded);
+    QElapsedTimer clock;
+    clock.start();
+    clickPrint();
+
+    // The click is over with the print under way, the cursor busy.
+    EXPECT_TRUE(ended.isEmpty());
+    EXPECT_TRUE(form().isPrinting());
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    // Meanwhile another click on print does nothing, the window paints and
+    // its other buttons work.
+    clickPrint();
+    const PaintCounter paints(form());
+    form().update();
+    EXPECT_TRUE(QTest::qWaitFor([&paints] { return paints.count() > 0; }, 5000));
+    QTest::mouseClick(form().Image2()(Form1::Setup), Qt::LeftButton);
+    ASSERT_NE(form().setupWindow(), nullptr);
+    EXPECT_TRUE(form().setupWindow()->isVisible());
+    form().setupWindow()->Command1_Click();
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(form().isPrinting());
+
+    ASSERT_TRUE(ended.wait(kPrintEndMs)) << "the print did not end";
+    EXPECT_LE(clock.elapsed(), kBoundMs + 1500);
+    ASSERT_EQ(watcher.count(), 1) << watcher.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(watcher.texts()[0].startsWith(u"Il sistema di stampa non risponde"_s))
+        << watcher.texts()[0].toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // The second click was not kept for later.
+    EXPECT_FALSE(form().isPrinting());
+    EXPECT_EQ(ended.count(), 1);
+    expectAddressesAsTyped();
+
+    // The program goes on: with the print system back, the next print works.
+    qputenv("CUPS_SERVER", s_server);
+    ASSERT_TRUE(clickPrintAndWait());
+    EXPECT_FALSE(landedWords(10000).empty());
 }
 
 struct Failure {
@@ -199,8 +382,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
         setup->Command1_Click();
     };
     const Failure failures[] = {
-        {"no default printer",
-         [] { cupsSetServer(qgetenv("ZL_TEST_CUPS_EMPTY_SERVER").constData()); },
+        {"no default printer", [] { qputenv("CUPS_SERVER", qgetenv("ZL_TEST_CUPS_EMPTY_SERVER")); },
          u"Nessuna stampante predefinita"_s},
         {"a queue that rejects jobs", [] { qputenv("PRINTER", "Rifiuta"); },
          u"La stampante \"Rifiuta\" non ha accettato la busta: "_s},
@@ -209,7 +391,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
     for (const Failure& failure : failures) {
         failure.arrange();
         MessageBoxWatcher watcher;
-        clickPrint();
+        ASSERT_TRUE(clickPrintAndWait()) << failure.name;
         ASSERT_EQ(watcher.count(), 1) << failure.name;
         EXPECT_EQ(watcher.titles()[0], u"Zelvo e Lettere"_s) << failure.name;
         EXPECT_TRUE(watcher.texts()[0].startsWith(failure.reported))
@@ -217,7 +399,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
         EXPECT_TRUE(form().isVisible()) << failure.name;
         expectAddressesAsTyped();
 
-        cupsSetServer(nullptr);
+        qputenv("CUPS_SERVER", s_server);
         qunsetenv("PRINTER");
         if (form().settings().texts[0] != u"90"_s) {
             setSenderX(u"90"_s);
@@ -226,7 +408,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
     EXPECT_TRUE(landedWords(500).empty()) << "a failed print sent a page";
 
     // The program goes on: the next print, with the print system back, works.
-    clickPrint();
+    ASSERT_TRUE(clickPrintAndWait());
     EXPECT_FALSE(landedWords(10000).empty());
 }
 
