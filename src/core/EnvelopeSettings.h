@@ -21,7 +21,8 @@ struct EnvelopeSettings {
     // The text of value offset of the given format.
     const QString& text(EnvelopeFormat of, CoordinateOffset offset) const
     {
-        return texts[static_cast<std::size_t>(FirstIndex(of) + offset)];
+        return texts.at(static_cast<std::size_t>(FirstIndex(of)) +
+                        static_cast<std::size_t>(offset));
     }
 
     bool operator==(const EnvelopeSettings&) const = default;

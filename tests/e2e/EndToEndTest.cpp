@@ -74,7 +74,7 @@ QString EndToEndTest::mainWindow() const
 QString EndToEndTest::waitForMainWindow() const
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const QString window = mainWindow();
+        QString window = mainWindow();
         if (!window.isEmpty()) {
             return window;
         }

@@ -1,5 +1,7 @@
 #include "StallingProxy.h"
 
+#include "LoopbackListener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -43,20 +45,10 @@ StallingProxy::StallingProxy(const QString& upstream, int repliesPassed)
       m_upstreamPort(upstream.section(QLatin1Char(':'), 1).toInt()),
       m_repliesPassed(repliesPassed)
 {
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_listener = OpenLoopbackListener(m_port);
     if (m_listener < 0) {
         return;
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        ::listen(m_listener, 16) != 0 ||
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        return;
-    }
-    m_port = ntohs(address.sin_port);
     m_thread = std::thread([this] { relay(); });
 }
 
