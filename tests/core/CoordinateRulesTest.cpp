@@ -140,11 +140,7 @@ TEST(QuoteTextTest, QuotesShortTextsWholeAndCutsLongOnesAtACharacter)
 
 EnvelopeSettings factorySettings(EnvelopeFormat format)
 {
-    EnvelopeSettings settings;
-    const QStringList texts = test::FactoryTexts();
-    for (qsizetype index = 0; index < texts.size(); ++index) {
-        settings.texts.at(static_cast<std::size_t>(index)) = texts.at(index);
-    }
+    EnvelopeSettings settings = test::SettingsWithTexts(test::FactoryTexts());
     settings.format = format;
     return settings;
 }

@@ -21,6 +21,8 @@
 using namespace zl;
 using zl::test::FactoryTexts;
 using zl::test::kFactoryBytes;
+using zl::test::SettingsWithTexts;
+using zl::test::TextsOf;
 
 namespace {
 
@@ -28,21 +30,6 @@ namespace {
 QString reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Settings holding these texts, the rest empty.
-EnvelopeSettings withTexts(const QStringList& texts)
-{
-    EnvelopeSettings settings;
-    for (qsizetype index = 0; index < texts.size(); ++index) {
-        settings.texts.at(static_cast<std::size_t>(index)) = texts.at(index);
-    }
-    return settings;
-}
-
-QStringList textsOf(const EnvelopeSettings& settings)
-{
-    return {settings.texts.begin(), settings.texts.end()};
 }
 
 class SettingsFileTest : public testing::Test {
@@ -82,7 +69,7 @@ TEST_F(SettingsFileTest, AMissingFileGetsTheFactoryValuesWhichAreThenRead)
     LoadSettings(folder(), settings);
 
     EXPECT_EQ(read(settingsPath()), kFactoryBytes);
-    EXPECT_EQ(textsOf(settings), FactoryTexts());
+    EXPECT_EQ(TextsOf(settings), FactoryTexts());
     EXPECT_EQ(settings, FactorySettings());
     EXPECT_EQ(entries(), QStringList{QStringLiteral("ndrc.dll")});
 }
@@ -134,11 +121,11 @@ TEST_F(SettingsFileTest, APresentFileIsReadLineByLineAndNotRewritten)
     for (const auto& [name, bytes, expected] : cases) {
         SCOPED_TRACE(name);
         write(settingsPath(), bytes);
-        EnvelopeSettings settings = withTexts(withOld({}));
+        EnvelopeSettings settings = SettingsWithTexts(withOld({}));
 
         LoadSettings(folder(), settings);
 
-        EXPECT_EQ(textsOf(settings), expected);
+        EXPECT_EQ(TextsOf(settings), expected);
         EXPECT_EQ(read(settingsPath()), bytes);
     }
 }
@@ -158,7 +145,7 @@ TEST_F(SettingsFileTest, AThirteenthLineFindsNoBox)
             EXPECT_TRUE(error.message().contains(settingsPath())) << error.what();
             EXPECT_TRUE(error.message().contains(QStringLiteral("13"))) << error.what();
         }
-        EXPECT_EQ(textsOf(settings), FactoryTexts());
+        EXPECT_EQ(TextsOf(settings), FactoryTexts());
     }
 }
 
@@ -170,7 +157,7 @@ TEST_F(SettingsFileTest, AFileInOtherLettersCountsAsMissing)
 
     LoadSettings(folder(), settings);
 
-    EXPECT_EQ(textsOf(settings), FactoryTexts());
+    EXPECT_EQ(TextsOf(settings), FactoryTexts());
     EXPECT_EQ(read(settingsPath()), kFactoryBytes);
     EXPECT_EQ(read(otherLetters), QByteArray("1\r\n"));
 }
@@ -199,7 +186,7 @@ TEST_F(SettingsFileTest, EveryByteReadIsWrittenBackUnchanged)
 
 TEST_F(SettingsFileTest, SaveWritesTheTrimmedBoxesInIndexOrder)
 {
-    SaveSettings(withTexts(FactoryTexts()), folder());
+    SaveSettings(SettingsWithTexts(FactoryTexts()), folder());
     EXPECT_EQ(read(settingsPath()), kFactoryBytes);
 
     QStringList texts = FactoryTexts();
@@ -208,7 +195,7 @@ TEST_F(SettingsFileTest, SaveWritesTheTrimmedBoxesInIndexOrder)
     texts[2] = QString();
     texts[3] = QStringLiteral("\t5");
     texts[11] = QStringLiteral("€");  // no Latin-1 byte for it
-    SaveSettings(withTexts(texts), folder());
+    SaveSettings(SettingsWithTexts(texts), folder());
     EXPECT_EQ(read(settingsPath()),
               "12\r\n007\r\n\r\n\t5\r\n160\r\n50\r\n295\r\n145\r\n145\r\n50\r\n290\r\n?\r\n");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("ndrc.dll")});
@@ -234,7 +221,7 @@ TEST_F(SettingsFileTest, FailuresNameTheFileAndTheReason)
         const QString path = answer + QStringLiteral("ndrc.dll");
         for (const bool saving : {false, true}) {
             SCOPED_TRACE(saving ? "save" : "load");
-            EnvelopeSettings settings = withTexts(FactoryTexts());
+            EnvelopeSettings settings = SettingsWithTexts(FactoryTexts());
             try {
                 saving ? SaveSettings(settings, answer) : LoadSettings(answer, settings);
                 ADD_FAILURE() << "no error";
@@ -292,7 +279,7 @@ protected:
     }
 
     const QByteArray m_previous = QByteArrayLiteral("1\r\n2\r\n3\r\n");
-    const EnvelopeSettings m_settings = withTexts(FactoryTexts());
+    const EnvelopeSettings m_settings = SettingsWithTexts(FactoryTexts());
 };
 
 TEST_F(FailedSaveTest, IntoAReadOnlyFolder)

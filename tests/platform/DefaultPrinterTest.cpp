@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
@@ -42,12 +41,8 @@ protected:
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
 
-        ASSERT_TRUE(m_folder.isValid());
         // Only its own document is looked for: other tests print at the same time.
         m_bytes = "%PDF-1.4\n% " + QUuid::createUuid().toByteArray() + "\n%%EOF\n";
-        QFile document(documentPath());
-        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-        document.write(m_bytes);
     }
 
     void TearDown() override
@@ -57,7 +52,6 @@ protected:
     }
 
     static QString jobsFolder() { return qEnvironmentVariable("ZL_TEST_CUPS_JOBS"); }
-    QString documentPath() const { return m_folder.filePath(u"busta.pdf"_s); }
 
     // Whether a saved job holds exactly this test's document, within the time.
     bool landed(int milliseconds) const
@@ -100,7 +94,6 @@ protected:
         return message;
     }
 
-    QTemporaryDir m_folder;
     QByteArray m_bytes;
     QByteArray m_server;
 };

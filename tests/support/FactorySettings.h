@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/EnvelopeSettings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,23 @@ inline QStringList FactoryTexts()
             QStringLiteral("145"), QStringLiteral("160"), QStringLiteral("50"),
             QStringLiteral("295"), QStringLiteral("145"), QStringLiteral("145"),
             QStringLiteral("50"),  QStringLiteral("290"), QStringLiteral("150")};
+}
+
+// Settings holding these texts from index 0 on, the rest empty, "11 x 23"
+// selected.
+inline EnvelopeSettings SettingsWithTexts(const QStringList& texts)
+{
+    EnvelopeSettings settings;
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        settings.texts.at(static_cast<std::size_t>(index)) = texts.at(index);
+    }
+    return settings;
+}
+
+// The twelve texts of the settings, in table order.
+inline QStringList TextsOf(const EnvelopeSettings& settings)
+{
+    return {settings.texts.begin(), settings.texts.end()};
 }
 
 }  // namespace zl::test

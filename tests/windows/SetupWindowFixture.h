@@ -89,11 +89,7 @@ protected:
     QRadioButton* option(int index) { return form2().Option1()(index); }
 
     // The settings the program holds, as a print would use them.
-    QStringList settingsTexts()
-    {
-        const zl::EnvelopeSettings& settings = form1().settings();
-        return {settings.texts.begin(), settings.texts.end()};
-    }
+    QStringList settingsTexts() { return zl::test::TextsOf(form1().settings()); }
 
     QStringList boxTexts()
     {
