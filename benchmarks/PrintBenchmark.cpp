@@ -3,7 +3,7 @@
 // (handed to no printer). Built with -DZL_BENCHMARKS=ON, run by hand.
 
 #include "core/EnvelopeLayout.h"
-#include "platform/PdfPage.h"
+#include "printing/PdfPage.h"
 
 #include <QApplication>
 
@@ -21,7 +21,7 @@ const QString kRecipient = QStringLiteral(
 // The factory values of the first envelope format.
 constexpr zl::Coordinates kCoordinates{90, 55, 295, 145};
 
-zl::PlacedLines LayOut(const zl::platform::PdfPage& page, zl::AddressLines& lines)
+zl::PlacedLines LayOut(const zl::printing::PdfPage& page, zl::AddressLines& lines)
 {
     return zl::LayOutEnvelope(
         kCoordinates, kSender, kRecipient,
@@ -30,7 +30,7 @@ zl::PlacedLines LayOut(const zl::platform::PdfPage& page, zl::AddressLines& line
 
 void LayOutOnThePdfPage(benchmark::State& state)
 {
-    const zl::platform::PdfPage page;
+    const zl::printing::PdfPage page;
     zl::AddressLines lines;
     for (auto _ : state) {
         const zl::PlacedLines placed = LayOut(page, lines);
@@ -41,7 +41,7 @@ BENCHMARK(LayOutOnThePdfPage);
 
 void RenderIntoAPdf(benchmark::State& state)
 {
-    const zl::platform::PdfPage page;
+    const zl::printing::PdfPage page;
     zl::AddressLines lines;
     const zl::PlacedLines placed = LayOut(page, lines);
     for (auto _ : state) {

@@ -14,10 +14,15 @@ void ReportError(const RuntimeError& error, QWidget* parent)
     ReportError(error.message(), parent);
 }
 
-void ReportError(const QString& message, QWidget* parent)
+void WriteErrorToStandardError(const QString& message)
 {
     std::fprintf(stderr, "%s: %s\n", kErrorReportTitle, qUtf8Printable(message));
     std::fflush(stderr);
+}
+
+void ReportError(const QString& message, QWidget* parent)
+{
+    WriteErrorToStandardError(message);
 
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kErrorReportTitle), message,
                     QMessageBox::Ok, parent);

@@ -18,6 +18,10 @@ inline constexpr auto kErrorReportTitle = "Zelvo e Lettere";
 void ReportError(const RuntimeError& error, QWidget* parent = nullptr);
 void ReportError(const QString& message, QWidget* parent = nullptr);
 
+// Writes the error to standard error alone, as every report does: for an
+// error that comes when there is no window left to show it in.
+void WriteErrorToStandardError(const QString& message);
+
 // The report of an unhandled error: the same message box, after which the
 // program ends with a non-zero status.
 [[noreturn]] void ReportUnhandledError(const QString& message);

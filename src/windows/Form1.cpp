@@ -7,12 +7,12 @@
 #include "core/SettingsFile.h"
 #include "core/SystemDirectory.h"
 #include "frm_info.h"
-#include "platform/DefaultPrinter.h"
+#include "printing/DefaultPrinter.h"
 #include "platform/ErrorReport.h"
 #include "platform/Label.h"
 #include "platform/LineControl.h"
 #include "platform/MultiLineTextBox.h"
-#include "platform/PdfPage.h"
+#include "printing/PdfPage.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
@@ -84,7 +84,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
     Form_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    if (m_printer) {
+        const QString outcome = m_printer->waitForJob();
+        if (!outcome.isEmpty()) {
+            platform::WriteErrorToStandardError(outcome);
+        }
+    }
+}
 
 void Form1::createFigures()
 {
@@ -243,7 +251,7 @@ void Form1::PrintEnvelope()
     try {
         const Coordinates coordinates = SelectedCoordinates(m_settings);
         if (!m_page) {
-            m_page = std::make_unique<platform::PdfPage>();
+            m_page = std::make_unique<printing::PdfPage>();
         }
         const PlacedLines lines = LayOutEnvelope(
             coordinates, m_text1(0)->text(), m_text1(1)->text(),
@@ -251,8 +259,8 @@ void Form1::PrintEnvelope()
             m_addressLines);
         const QByteArray pdf = m_page->render(lines);
         if (!m_printer) {
-            m_printer = std::make_unique<platform::DefaultPrinter>();
-            connect(m_printer.get(), &platform::DefaultPrinter::finished, this,
+            m_printer = std::make_unique<printing::DefaultPrinter>();
+            connect(m_printer.get(), &printing::DefaultPrinter::finished, this,
                     &Form1::printJobEnded);
         }
         // The job goes on by itself: the window keeps painting and its other

@@ -16,11 +16,14 @@ namespace zl {
 class Form2;
 
 namespace platform {
-class DefaultPrinter;
 class MultiLineTextBox;
-class PdfPage;
 class PictureBox;
 }  // namespace platform
+
+namespace printing {
+class DefaultPrinter;
+class PdfPage;
+}  // namespace printing
 
 // The main window, drawn as an envelope: the sender's address at the top left,
 // the recipient's at the bottom right, and five picture buttons that close,
@@ -36,6 +39,9 @@ public:
     // reads the settings (throws RuntimeError when that fails); the window
     // stays hidden until shown.
     explicit Form1(QWidget* parent = nullptr);
+    // A print still on its way to the printer is waited for, within its
+    // bound; its failure goes to standard error, there being no window left
+    // to report it in.
     ~Form1() override;
 
     // The click handler of the picture buttons, by the clicked member's index.
@@ -86,10 +92,10 @@ private:
     AddressLines m_addressLines;
     std::unique_ptr<Form2> m_form2;
     // Made at the first print: nothing of printing is needed to start.
-    std::unique_ptr<platform::PdfPage> m_page;
+    std::unique_ptr<printing::PdfPage> m_page;
     // Made at the first print, like the page; waits for a job in flight when
     // the window goes at the program's end.
-    std::unique_ptr<platform::DefaultPrinter> m_printer;
+    std::unique_ptr<printing::DefaultPrinter> m_printer;
 };
 
 }  // namespace zl

@@ -1,6 +1,7 @@
 #include "core/RuntimeError.h"
 #include "core/SystemDirectory.h"
 #include "support/PermissionChecks.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -12,42 +13,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 using namespace zl;
 
 namespace {
-
-// Sets an environment variable, or unsets it for nullopt, for one test and
-// puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const std::optional<QByteArray>& value) : m_name(name)
-    {
-        if (qEnvironmentVariableIsSet(name)) {
-            m_old = qgetenv(name);
-        }
-        if (value) {
-            qputenv(name, *value);
-        } else {
-            qunsetenv(name);
-        }
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_old) {
-            qputenv(m_name, *m_old);
-        } else {
-            qunsetenv(m_name);
-        }
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<QByteArray> m_old;
-};
 
 class SystemDirectoryTest : public testing::Test {
 protected:

@@ -1,26 +1,14 @@
 #include "PrintedEnvelope.h"
 
-#include "platform/PdfReadback.h"
+#include "support/LandedJobs.h"
+#include "support/PdfReadback.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QRandomGenerator>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-QDir jobsFolder()
-{
-    return QDir(qEnvironmentVariable("ZL_TEST_CUPS_JOBS"));
-}
-
-QStringList landedJobs()
-{
-    return jobsFolder().entryList({QStringLiteral("job-*")}, QDir::Files, QDir::Name);
-}
 
 PrintedEnvelope readEnvelope(const QString& file, const pdf::Page& page)
 {
@@ -67,18 +55,9 @@ QString uniqueWord()
 
 std::optional<PrintedEnvelope> waitForPrintedEnvelope(const QString& word, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    do {
-        for (const QString& name : landedJobs()) {
-            const QString file = jobsFolder().filePath(name);
-            const std::vector<pdf::Page> pages = pdf::readWords(file);
-            if (pages.size() == 1 &&
-                std::any_of(pages[0].words.begin(), pages[0].words.end(),
-                            [&](const pdf::Word& w) { return w.text == word; })) {
-                return readEnvelope(file, pages[0]);
-            }
-        }
-        QThread::msleep(50);
-    } while (!deadline.hasExpired());
-    return std::nullopt;
+    const std::optional<LandedPage> landed = WaitForJobCarrying(word, timeoutMs);
+    if (!landed) {
+        return std::nullopt;
+    }
+    return readEnvelope(landed->path, landed->page);
 }

@@ -1,24 +1,21 @@
 #include "windows/Form1.h"
 
 #include "platform/MultiLineTextBox.h"
-#include "platform/PdfPage.h"
-#include "platform/PdfReadback.h"
+#include "printing/PdfPage.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
+#include "support/LandedJobs.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/PdfReadback.h"
 #include "support/SilentListener.h"
 #include "windows/Form2.h"
 
 #include <QCursor>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -40,12 +37,6 @@ constexpr double kTolerance = 0.1;  // millimetres
 // The longest a print may wait on the print system, and a margin for the rest.
 constexpr qint64 kBoundMs = 10000;
 constexpr int kPrintEndMs = 15000;
-
-// A landed job: its file's name and its one page.
-struct LandedJob {
-    QString name;
-    pdf::Page page;
-};
 
 // The print button of the real main window, through the test rig's private
 // print system: CUPS_SERVER reaches a scheduler whose raw default queue saves
@@ -71,7 +62,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_FALSE(jobsFolder().isEmpty()) << "run by ctest, which starts the print system";
+        ASSERT_FALSE(LandedJobsFolder().isEmpty()) << "run by ctest, which starts the print system";
         // The user's own choice of printer stays out; a test may pick another.
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
@@ -95,7 +86,6 @@ protected:
     }
 
     static Form1& form() { return *s_form; }
-    static QString jobsFolder() { return qEnvironmentVariable("ZL_TEST_CUPS_JOBS"); }
 
     static void clickPrint() { QTest::mouseClick(form().Image2()(Form1::Print), Qt::LeftButton); }
 
@@ -114,35 +104,11 @@ protected:
         EXPECT_EQ(form().Text1()(1)->text(), m_recipient.join(u"\r\n"_s));
     }
 
-    // The landed job that carries this test's token, other than those
-    // already seen, or nothing when none lands within the time.
-    std::optional<LandedJob> landedJob(int milliseconds, QSet<QString> seen = {}) const
-    {
-        const QDeadlineTimer deadline(milliseconds);
-        do {
-            const QDir jobs(jobsFolder());
-            for (const QString& name : jobs.entryList({u"job-*"_s}, QDir::Files)) {
-                if (seen.contains(name)) {
-                    continue;
-                }
-                seen.insert(name);
-                const std::vector<pdf::Page> pages = pdf::readWords(jobs.filePath(name));
-                if (pages.size() == 1 &&
-                    std::any_of(pages[0].words.begin(), pages[0].words.end(),
-                                [this](const pdf::Word& word) { return word.text == m_token; })) {
-                    return LandedJob{name, pages[0]};
-                }
-            }
-            QThread::msleep(20);
-        } while (!deadline.hasExpired());
-        return std::nullopt;
-    }
-
     // The words of the landed job that carries this test's token, or nothing
     // when none lands within the time. Its sheet is the program's own page.
     std::vector<pdf::Word> landedWords(int milliseconds) const
     {
-        const std::optional<LandedJob> job = landedJob(milliseconds);
+        const std::optional<LandedPage> job = WaitForJobCarrying(m_token, milliseconds);
         if (!job) {
             return {};
         }
@@ -172,7 +138,7 @@ struct Place {
 // rules with the widths that the Qt page measures.
 std::map<QString, Place> expectedPlaces(const QStringList& sender, const QStringList& recipient)
 {
-    const zl::platform::PdfPage page;
+    const zl::printing::PdfPage page;
     float points = 8;
     const auto width = [&](const QString& text) { return page.textWidth(text, points); };
     std::map<QString, Place> places;
@@ -266,7 +232,7 @@ TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
 {
     // The raw queue lands the program's own page.
     ASSERT_TRUE(clickPrintAndWait());
-    const std::optional<LandedJob> raw = landedJob(10000);
+    const std::optional<LandedPage> raw = WaitForJobCarrying(m_token, 10000);
     ASSERT_TRUE(raw.has_value()) << "no job landed on the raw queue";
 
     // The same envelope through the driver of a printer whose paper is Letter.
@@ -274,7 +240,7 @@ TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
     MessageBoxWatcher watcher;
     ASSERT_TRUE(clickPrintAndWait());
     EXPECT_EQ(watcher.count(), 0) << watcher.texts().join(u'\n').toStdString();
-    const std::optional<LandedJob> letter = landedJob(20000, {raw->name});
+    const std::optional<LandedPage> letter = WaitForJobCarrying(m_token, 20000, {raw->path});
     ASSERT_TRUE(letter.has_value()) << "no job landed on the Letter queue";
 
     const pdf::Page& sheet = letter->page;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace zl::platform {
+namespace zl::printing {
 
 // The print system as the program sees it. Its one implementation, over CUPS,
 // lives in a module of its own that the program loads at the first print
@@ -43,4 +43,4 @@ extern "C" Q_DECL_EXPORT PrintSystem* CreatePrintSystem() noexcept;
 
 using PrintSystemFactory = decltype(&CreatePrintSystem);
 
-}  // namespace zl::platform
+}  // namespace zl::printing

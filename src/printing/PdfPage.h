@@ -11,7 +11,7 @@
 
 class QPdfWriter;
 
-namespace zl::platform {
+namespace zl::printing {
 
 // The printed sheet: placed lines drawn in Arial onto one landscape A4 page of
 // a PDF document made in memory. The whole sheet is the page (its origin is
@@ -43,4 +43,4 @@ private:
     std::unique_ptr<QPdfWriter> m_measuringDevice;
 };
 
-}  // namespace zl::platform
+}  // namespace zl::printing

@@ -9,7 +9,7 @@
 
 #include <mutex>
 
-namespace zl::platform {
+namespace zl::printing {
 
 namespace {
 
@@ -78,4 +78,4 @@ PrintSystem& LoadPrintSystem()
     return *loaded;
 }
 
-}  // namespace zl::platform
+}  // namespace zl::printing

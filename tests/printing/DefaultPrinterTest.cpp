@@ -1,14 +1,11 @@
-#include "platform/DefaultPrinter.h"
+#include "printing/DefaultPrinter.h"
 
+#include "support/LandedJobs.h"
 #include "support/StallingProxy.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSignalSpy>
-#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -17,7 +14,7 @@
 #include <string>
 
 using namespace Qt::StringLiterals;
-using zl::platform::DefaultPrinter;
+using zl::printing::DefaultPrinter;
 
 namespace {
 
@@ -35,7 +32,7 @@ class DefaultPrinterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(jobsFolder().isEmpty()) << "run by ctest, which starts the print system";
+        ASSERT_FALSE(LandedJobsFolder().isEmpty()) << "run by ctest, which starts the print system";
         m_server = qgetenv("CUPS_SERVER");
         // The user's own choice of printer stays out; each test picks its own.
         qunsetenv("PRINTER");
@@ -51,24 +48,8 @@ protected:
         qputenv("CUPS_SERVER", m_server);
     }
 
-    static QString jobsFolder() { return qEnvironmentVariable("ZL_TEST_CUPS_JOBS"); }
-
     // Whether a saved job holds exactly this test's document, within the time.
-    bool landed(int milliseconds) const
-    {
-        const QDeadlineTimer deadline(milliseconds);
-        do {
-            const QDir jobs(jobsFolder());
-            for (const QString& name : jobs.entryList({u"job-*"_s}, QDir::Files)) {
-                QFile job(jobs.filePath(name));
-                if (job.open(QIODevice::ReadOnly) && job.readAll() == m_bytes) {
-                    return true;
-                }
-            }
-            QThread::msleep(20);
-        } while (!deadline.hasExpired());
-        return false;
-    }
+    bool landed(int milliseconds) const { return WaitForJobOfBytes(m_bytes, milliseconds); }
 
     // Prints this test's document and waits for the job's end: the message
     // that finished() carried, empty for a job the print system took.

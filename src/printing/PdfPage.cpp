@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace zl::platform {
+namespace zl::printing {
 
 namespace {
 
@@ -95,4 +95,4 @@ QByteArray PdfPage::render(const PlacedLines& lines) const
     return document.data();
 }
 
-}  // namespace zl::platform
+}  // namespace zl::printing

@@ -10,7 +10,7 @@
 
 class QThread;
 
-namespace zl::platform {
+namespace zl::printing {
 
 // The default printer of the print system, which takes finished PDF documents
 // one at a time. A job goes on a thread of its own, so that the interface
@@ -23,9 +23,8 @@ public:
     static constexpr std::chrono::milliseconds kBound = std::chrono::seconds(10);
 
     explicit DefaultPrinter(QObject* parent = nullptr);
-    // With a job in flight, waits for its end, within its bound, so that a
-    // program that ends does not cut the job off halfway; a failure then goes
-    // to standard error, there being no window left to report it in.
+    // With a job in flight, waits for its end (see waitForJob), so that a
+    // program that ends does not cut the job off halfway.
     ~DefaultPrinter() override;
 
     DefaultPrinter(const DefaultPrinter&) = delete;
@@ -38,6 +37,11 @@ public:
 
     // From a started print until finished() is emitted.
     bool isBusy() const { return m_worker != nullptr; }
+
+    // Waits for the job in flight, within its bound, and gives what finished()
+    // would have carried, which is then not emitted: for a program that ends,
+    // whose event loop has stopped. Empty when no job was in flight.
+    QString waitForJob();
 
 Q_SIGNALS:
     // The job has ended: errorMessage is empty when the print system took it,
@@ -54,4 +58,4 @@ private:
     QDeadlineTimer m_deadline;
 };
 
-}  // namespace zl::platform
+}  // namespace zl::printing

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace zl::platform {
+namespace zl::printing {
 
 class PrintSystem;
 
@@ -13,4 +13,4 @@ class PrintSystem;
 // cannot be used; the next call tries again.
 PrintSystem& LoadPrintSystem();
 
-}  // namespace zl::platform
+}  // namespace zl::printing

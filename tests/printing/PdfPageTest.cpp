@@ -1,6 +1,6 @@
-#include "PdfReadback.h"
+#include "support/PdfReadback.h"
 
-#include "platform/PdfPage.h"
+#include "printing/PdfPage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@
 using namespace Qt::StringLiterals;
 using zl::PlacedLine;
 using zl::PlacedLines;
-using zl::platform::PdfPage;
+using zl::printing::PdfPage;
 
 namespace {
 

@@ -1,16 +1,15 @@
 #include "DefaultPrinter.h"
 
-#include "ErrorReport.h"
 #include "PrintSystem.h"
 #include "PrintSystemModule.h"
 #include "core/RuntimeError.h"
 
 #include <QThread>
 
-#include <cstdio>
 #include <exception>
+#include <utility>
 
-namespace zl::platform {
+namespace zl::printing {
 
 namespace {
 
@@ -37,22 +36,24 @@ DefaultPrinter::DefaultPrinter(QObject* parent) : QObject(parent)
 
 DefaultPrinter::~DefaultPrinter()
 {
+    waitForJob();
+}
+
+QString DefaultPrinter::waitForJob()
+{
     if (m_worker == nullptr) {
-        return;
+        return {};
     }
     disconnect(m_worker, nullptr, this, nullptr);
-    if (!m_worker->wait(m_deadline + kGrace.count())) {
+    QThread* worker = std::exchange(m_worker, nullptr);
+    if (!worker->wait(m_deadline + kGrace.count())) {
         // Not seen to happen, as the print system keeps to the deadline; a
         // thread still running cannot be deleted, so it is left to the
         // process's end with the outcome it shares.
-        std::fprintf(stderr, "%s: la stampa in corso non è terminata in tempo.\n",
-                     kErrorReportTitle);
-        return;
+        return QStringLiteral("La stampa in corso non è terminata in tempo.");
     }
-    if (!m_outcome->isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", kErrorReportTitle, qUtf8Printable(*m_outcome));
-    }
-    delete m_worker;
+    delete worker;
+    return *m_outcome;
 }
 
 bool DefaultPrinter::print(const QByteArray& pdf, const QString& title)
@@ -81,4 +82,4 @@ void DefaultPrinter::jobEnded()
     Q_EMIT finished(outcome);
 }
 
-}  // namespace zl::platform
+}  // namespace zl::printing

@@ -1,11 +1,11 @@
-#include "platform/PrintSystem.h"
+#include "printing/PrintSystem.h"
 
 #include <cups/cups.h>
 
 #include <memory>
 #include <new>
 
-namespace zl::platform {
+namespace zl::printing {
 
 namespace {
 
@@ -224,4 +224,4 @@ extern "C" Q_DECL_EXPORT PrintSystem* CreatePrintSystem() noexcept
     return new (std::nothrow) CupsPrintSystem;
 }
 
-}  // namespace zl::platform
+}  // namespace zl::printing
