@@ -47,8 +47,7 @@ bool WaitForJobOfBytes(const QByteArray& bytes, int timeoutMs)
         .has_value();
 }
 
-std::optional<LandedPage> WaitForJobCarrying(const QString& word, int timeoutMs,
-                                             QSet<QString> seen)
+std::optional<LandedPage> WaitForJobCarrying(const QString& word, int timeoutMs, QSet<QString> seen)
 {
     std::optional<LandedPage> landed;
     WaitForLandedJob(

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,16 +28,6 @@ int connectTo(const QString& host, int port)
     }
     return socket;
 }
-
-// One client's connection and the print system's, and the replies counted
-// on the way back.
-struct Link {
-    int client = -1;
-    int server = -1;
-    int replies = 0;
-    // The end of what came back, so that a status line cut in two counts.
-    QByteArray tail;
-};
 
 }  // namespace
 
@@ -68,9 +59,31 @@ QString StallingProxy::address() const
     return QStringLiteral("127.0.0.1:%1").arg(m_port);
 }
 
-void StallingProxy::relay()
+qsizetype StallingProxy::passedPart(Link& link, QByteArrayView received) const
 {
     static const QByteArray kReply = "HTTP/1.1 200";
+    if (link.stalled) {
+        return 0;
+    }
+    // Each reply starts with its status line; the last bytes of what came
+    // before are looked at too, so that a status line cut in two counts.
+    const QByteArray seen = link.tail + received.toByteArray();
+    const qsizetype before = link.tail.size();
+    link.tail = seen.right(kReply.size() - 1);
+    for (qsizetype at = seen.indexOf(kReply); at >= 0; at = seen.indexOf(kReply, at + 1)) {
+        if (link.replies == m_repliesPassed) {
+            // Everything up to the first reply held back goes through, not
+            // even a 100 Continue after it.
+            link.stalled = true;
+            return std::max<qsizetype>(0, at - before);
+        }
+        ++link.replies;
+    }
+    return received.size();
+}
+
+void StallingProxy::relay()
+{
     std::vector<Link> links;
     while (!m_stop) {
         std::vector<pollfd> watched{{m_listener, POLLIN, 0}};
@@ -95,15 +108,8 @@ void StallingProxy::relay()
                 const ssize_t size = ::read(link.server, buffer, sizeof buffer);
                 closed = size <= 0;
                 if (!closed) {
-                    const bool passing = link.replies < m_repliesPassed;
-                    const QByteArray seen = link.tail + QByteArray(buffer, size);
-                    link.replies += int(seen.count(kReply));
-                    link.tail = seen.right(kReply.size() - 1);
-                    // Nothing after the last reply let through, not even a
-                    // 100 Continue.
-                    if (passing && link.replies <= m_repliesPassed) {
-                        closed = ::write(link.client, buffer, size_t(size)) != size;
-                    }
+                    const qsizetype passed = passedPart(link, QByteArrayView(buffer, size));
+                    closed = passed > 0 && ::write(link.client, buffer, size_t(passed)) != passed;
                 }
             }
             if (closed) {
@@ -118,7 +124,7 @@ void StallingProxy::relay()
             const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             const int server = client >= 0 ? connectTo(m_upstreamHost, m_upstreamPort) : -1;
             if (server >= 0) {
-                links.push_back({client, server, 0, {}});
+                links.push_back({client, server});
             } else if (client >= 0) {
                 ::close(client);
             }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <atomic>
 #include <thread>
 
 // A go-between in front of a print system that passes on every request but
-// only the first replies, then none: a print system that hangs halfway
-// through a job. Requests still reach the print system behind it.
+// only the first replies, whole, then nothing: a print system that hangs
+// halfway through a job. Requests still reach the print system behind it.
 class StallingProxy {
 public:
     // Listens on a free loopback port, relays to the given host:port.
@@ -22,7 +23,19 @@ public:
     QString address() const;
 
 private:
+    // One client's connection and the print system's, and the replies
+    // counted on the way back.
+    struct Link {
+        int client = -1;
+        int server = -1;
+        int replies = 0;
+        bool stalled = false;
+        QByteArray tail;
+    };
+
     void relay();
+    // How much of what came back from the print system goes on to the client.
+    qsizetype passedPart(Link& link, QByteArrayView received) const;
 
     QString m_upstreamHost;
     int m_upstreamPort = 0;

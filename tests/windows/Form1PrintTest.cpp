@@ -1,17 +1,21 @@
 #include "windows/Form1.h"
 
 #include "platform/MultiLineTextBox.h"
-#include "printing/PdfPage.h"
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
+#include "printing/PdfPage.h"
 #include "support/LandedJobs.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/MisbehavingServer.h"
 #include "support/PdfReadback.h"
+#include "support/ScopedEnvironment.h"
 #include "support/SilentListener.h"
 #include "windows/Form2.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +31,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using namespace zl;
@@ -51,22 +58,36 @@ protected:
     {
         s_server = qgetenv("CUPS_SERVER");
         s_settings = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", s_settings->path().toUtf8());
+        s_home = std::make_unique<QTemporaryDir>();
+        s_environment.push_back(std::make_unique<ScopedEnvironment>(
+            "XDG_CONFIG_HOME", QFile::encodeName(s_settings->path())));
+        // The user's options file is the suite's.
+        s_environment.push_back(
+            std::make_unique<ScopedEnvironment>("HOME", QFile::encodeName(s_home->path())));
+        // The user's own choice of printer stays out; a test may pick another.
+        s_environment.push_back(std::make_unique<ScopedEnvironment>("PRINTER", std::nullopt));
+        s_environment.push_back(std::make_unique<ScopedEnvironment>("LPDEST", std::nullopt));
+        s_environment.push_back(std::make_unique<ScopedEnvironment>("CUPS_SERVER", s_server));
         s_form = std::make_unique<Form1>();
     }
     static void TearDownTestSuite()
     {
         s_form.reset();
+        // Put back in the opposite order of setting.
+        while (!s_environment.empty()) {
+            s_environment.pop_back();
+        }
+        s_home.reset();
         s_settings.reset();
     }
 
     void SetUp() override
     {
         ASSERT_FALSE(LandedJobsFolder().isEmpty()) << "run by ctest, which starts the print system";
-        // The user's own choice of printer stays out; a test may pick another.
+        // Whatever the last test chose, the raw default queue again.
         qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
         qputenv("CUPS_SERVER", s_server);
+        QFile::remove(userOptionsPath());
         form().showNormal();
 
         // A word no other test prints tells this test's job apart.
@@ -79,11 +100,7 @@ protected:
         form().Text1()(1)->setText(m_recipient.join(u"\r\n"_s));
     }
 
-    void TearDown() override
-    {
-        qunsetenv("PRINTER");
-        qputenv("CUPS_SERVER", s_server);
-    }
+    static QString userOptionsPath() { return s_home->filePath(u".cups/lpoptions"_s); }
 
     static Form1& form() { return *s_form; }
 
@@ -119,6 +136,8 @@ protected:
 
     static QByteArray s_server;
     static std::unique_ptr<QTemporaryDir> s_settings;
+    static std::unique_ptr<QTemporaryDir> s_home;
+    static std::vector<std::unique_ptr<ScopedEnvironment>> s_environment;
     static std::unique_ptr<Form1> s_form;
     QString m_token;
     QStringList m_sender;
@@ -127,6 +146,8 @@ protected:
 
 QByteArray Form1PrintTest::s_server;
 std::unique_ptr<QTemporaryDir> Form1PrintTest::s_settings;
+std::unique_ptr<QTemporaryDir> Form1PrintTest::s_home;
+std::vector<std::unique_ptr<ScopedEnvironment>> Form1PrintTest::s_environment;
 std::unique_ptr<Form1> Form1PrintTest::s_form;
 
 struct Place {
@@ -228,6 +249,30 @@ double farthestMove(const std::vector<pdf::Word>& landed, Turn turn,
     return farthest;
 }
 
+// A landed sheet is A4 and holds every word where the raw queue put it, the
+// sheet turned back if it came portrait.
+void expectWhereTheRawQueuePutIt(const pdf::Page& sheet, const pdf::Page& raw)
+{
+    EXPECT_NEAR(std::max(sheet.width, sheet.height), 842, 0.5) << "not an A4 sheet";
+    EXPECT_NEAR(std::min(sheet.width, sheet.height), 595, 0.5) << "not an A4 sheet";
+
+    std::map<QString, pdf::Word> reference;
+    for (const pdf::Word& word : raw.words) {
+        reference.emplace(word.text, word);
+    }
+    EXPECT_EQ(sheet.words.size(), reference.size());
+    const std::vector<Turn> turns = sheet.width > sheet.height
+                                        ? std::vector<Turn>{Turn::None}
+                                        : std::vector<Turn>{Turn::Left, Turn::Right};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Turn turn : turns) {
+        nearest =
+            std::min(nearest, farthestMove(sheet.words, turn, reference, raw.width, raw.height));
+    }
+    EXPECT_LE(nearest * pdf::kMillimetresPerPoint, kTolerance)
+        << "a word moved by " << nearest * pdf::kMillimetresPerPoint << " mm";
+}
+
 TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
 {
     // The raw queue lands the program's own page.
@@ -243,26 +288,48 @@ TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
     const std::optional<LandedPage> letter = WaitForJobCarrying(m_token, 20000, {raw->path});
     ASSERT_TRUE(letter.has_value()) << "no job landed on the Letter queue";
 
-    const pdf::Page& sheet = letter->page;
-    EXPECT_NEAR(std::max(sheet.width, sheet.height), 842, 0.5) << "not an A4 sheet";
-    EXPECT_NEAR(std::min(sheet.width, sheet.height), 595, 0.5) << "not an A4 sheet";
+    expectWhereTheRawQueuePutIt(letter->page, raw->page);
+}
 
-    // Every word where the raw queue put it, the sheet turned back.
-    std::map<QString, pdf::Word> reference;
-    for (const pdf::Word& word : raw->page.words) {
-        reference.emplace(word.text, word);
+TEST_F(Form1PrintTest, APrinterSetToTwoUpAndMirroredGetsTheEnvelopeAsTheRawQueueDoes)
+{
+    // The raw queue lands the program's own page; the Letter queue, of the
+    // same driver as the two-up one, the sheet that the driver makes of it.
+    ASSERT_TRUE(clickPrintAndWait());
+    const std::optional<LandedPage> raw = WaitForJobCarrying(m_token, 10000);
+    ASSERT_TRUE(raw.has_value()) << "no job landed on the raw queue";
+    qputenv("PRINTER", "Letter");
+    ASSERT_TRUE(clickPrintAndWait());
+    const std::optional<LandedPage> letter = WaitForJobCarrying(m_token, 20000, {raw->path});
+    ASSERT_TRUE(letter.has_value()) << "no job landed on the Letter queue";
+
+    // A queue whose own defaults put two pages on a sheet and mirror them,
+    // and the user's options on top: two-up, turned upside down, another
+    // paper, a turned page.
+    ASSERT_TRUE(QDir(s_home->path()).mkpath(u".cups"_s));
+    QFile options(userOptionsPath());
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write("Dest Due number-up=2 orientation-requested=6 PageSize=Letter landscape\n");
+    options.close();
+    qputenv("PRINTER", "Due");
+    MessageBoxWatcher watcher;
+    ASSERT_TRUE(clickPrintAndWait());
+    EXPECT_EQ(watcher.count(), 0) << watcher.texts().join(u'\n').toStdString();
+    const std::optional<LandedPage> due =
+        WaitForJobCarrying(m_token, 20000, {raw->path, letter->path});
+    ASSERT_TRUE(due.has_value()) << "no job landed on the two-up queue";
+
+    expectWhereTheRawQueuePutIt(due->page, raw->page);
+    // Turned, if at all, the way the driver turns a plain job: a sheet
+    // upside down would put the addresses on the envelope's other edges.
+    std::map<QString, pdf::Word> plain;
+    for (const pdf::Word& word : letter->page.words) {
+        plain.emplace(word.text, word);
     }
-    EXPECT_EQ(sheet.words.size(), reference.size());
-    const std::vector<Turn> turns = sheet.width > sheet.height
-                                        ? std::vector<Turn>{Turn::None}
-                                        : std::vector<Turn>{Turn::Left, Turn::Right};
-    double nearest = std::numeric_limits<double>::infinity();
-    for (const Turn turn : turns) {
-        nearest = std::min(
-            nearest, farthestMove(sheet.words, turn, reference, raw->page.width, raw->page.height));
-    }
-    EXPECT_LE(nearest * pdf::kMillimetresPerPoint, kTolerance)
-        << "a word moved by " << nearest * pdf::kMillimetresPerPoint << " mm";
+    EXPECT_LE(
+        farthestMove(due->page.words, Turn::None, plain, letter->page.width, letter->page.height) *
+            pdf::kMillimetresPerPoint,
+        kTolerance);
 }
 
 // Counts the paint events of a widget.
@@ -284,11 +351,34 @@ private:
     int m_count = 0;
 };
 
-TEST_F(Form1PrintTest, APrintSystemThatNeverAnswersIsReportedInTimeAndTheWindowGoesOnMeanwhile)
+// A print system that never gives a whole answer: one that says nothing, and
+// one that says it a byte at a time.
+struct NeverAnswering {
+    const char* name;
+    std::optional<MisbehavingServer::Behaviour> behaviour;  // none: silent
+};
+
+void PrintTo(const NeverAnswering& neverAnswering, std::ostream* out)
 {
-    const SilentListener silent;
-    ASSERT_TRUE(silent.isListening());
-    qputenv("CUPS_SERVER", silent.address().toUtf8());
+    *out << neverAnswering.name;
+}
+
+class Form1NeverAnsweringTest : public Form1PrintTest,
+                                public ::testing::WithParamInterface<NeverAnswering> {};
+
+TEST_P(Form1NeverAnsweringTest, IsReportedInTimeAndTheWindowGoesOnMeanwhile)
+{
+    std::optional<SilentListener> silent;
+    std::optional<MisbehavingServer> misbehaving;
+    QString address;
+    if (GetParam().behaviour) {
+        address = misbehaving.emplace(*GetParam().behaviour).address();
+        ASSERT_TRUE(misbehaving->isListening());
+    } else {
+        address = silent.emplace().address();
+        ASSERT_TRUE(silent->isListening());
+    }
+    qputenv("CUPS_SERVER", address.toUtf8());
 
     MessageBoxWatcher watcher;
     QSignalSpy ended(&form(), &Form1::printEnded);
@@ -320,6 +410,8 @@ TEST_F(Form1PrintTest, APrintSystemThatNeverAnswersIsReportedInTimeAndTheWindowG
     ASSERT_EQ(watcher.count(), 1) << watcher.texts().join(u'\n').toStdString();
     EXPECT_TRUE(watcher.texts()[0].startsWith(u"Il sistema di stampa non risponde"_s))
         << watcher.texts()[0].toStdString();
+    EXPECT_TRUE(watcher.texts()[0].contains(u"«%1»"_s.arg(address)))
+        << watcher.texts()[0].toStdString();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     // The second click was not kept for later.
     EXPECT_FALSE(form().isPrinting());
@@ -327,6 +419,42 @@ TEST_F(Form1PrintTest, APrintSystemThatNeverAnswersIsReportedInTimeAndTheWindowG
     expectAddressesAsTyped();
 
     // The program goes on: with the print system back, the next print works.
+    qputenv("CUPS_SERVER", s_server);
+    ASSERT_TRUE(clickPrintAndWait());
+    EXPECT_FALSE(landedWords(10000).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIns, Form1NeverAnsweringTest,
+                         ::testing::Values(NeverAnswering{"Silent", std::nullopt},
+                                           NeverAnswering{"Trickle",
+                                                          MisbehavingServer::Behaviour::Trickle}),
+                         [](const ::testing::TestParamInfo<NeverAnswering>& neverAnswering) {
+                             return std::string(neverAnswering.param.name);
+                         });
+
+TEST_F(Form1PrintTest, AnEndlessAnswerIsCutShortAndReportedAndTheNextPrintWorks)
+{
+    const MisbehavingServer flood(MisbehavingServer::Behaviour::FloodBody);
+    ASSERT_TRUE(flood.isListening());
+    qputenv("CUPS_SERVER", flood.address().toUtf8());
+
+    MessageBoxWatcher watcher;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(clickPrintAndWait());
+    // Read up to a limit, not to the bound.
+    EXPECT_LE(clock.elapsed(), kBoundMs / 2);
+    ASSERT_EQ(watcher.count(), 1) << watcher.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(watcher.texts()[0].startsWith(
+        u"Il sistema di stampa non risponde come dovrebbe: «%1» ha mandato una risposta troppo "
+        u"lunga."_s.arg(flood.address())))
+        << watcher.texts()[0].toStdString();
+    EXPECT_FALSE(form().isPrinting());
+    expectAddressesAsTyped();
+
+    const PaintCounter paints(form());
+    form().update();
+    EXPECT_TRUE(QTest::qWaitFor([&paints] { return paints.count() > 0; }, 5000));
     qputenv("CUPS_SERVER", s_server);
     ASSERT_TRUE(clickPrintAndWait());
     EXPECT_FALSE(landedWords(10000).empty());
@@ -351,7 +479,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
         {"no default printer", [] { qputenv("CUPS_SERVER", qgetenv("ZL_TEST_CUPS_EMPTY_SERVER")); },
          u"Nessuna stampante predefinita"_s},
         {"a queue that rejects jobs", [] { qputenv("PRINTER", "Rifiuta"); },
-         u"La stampante \"Rifiuta\" non ha accettato la busta: "_s},
+         u"La stampante «Rifiuta» non ha accettato la busta: "_s},
         {"a coordinate out of range", [&setSenderX] { setSenderX(u"40000"_s); }, u"Overflow"_s},
     };
     for (const Failure& failure : failures) {

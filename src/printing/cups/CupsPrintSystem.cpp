@@ -1,206 +1,232 @@
+#include "ChosenDestination.h"
+#include "PrintServerConnection.h"
 #include "printing/PrintSystem.h"
 
 #include <cups/cups.h>
 
+#include <csignal>
 #include <memory>
 #include <new>
+#include <optional>
+
+#include <pthread.h>
 
 namespace zl::printing {
 
 namespace {
 
-// How long one wait on the print system lasts before the print's deadline is
-// looked at again: the most a print can overrun it by.
-constexpr double kWaitPeriodSeconds = 0.1;
-
-// The paper the envelope is laid out for, whatever the printer's own; and no
-// scaling, which would shift every line on a sheet of another size.
-constexpr char kA4[] = "iso_a4_210x297mm";
-
-struct ConnectionClose {
-    void operator()(http_t* connection) const { httpClose(connection); }
+// The sheet the envelope is laid out for, whatever the printer's defaults
+// and the user's options say: A4 paper, the page unscaled, one page to a
+// sheet, not mirrored, and not turned (portrait orientation leaves the page
+// as it is drawn, landscape by its own shape).
+struct SheetOption {
+    const char* name;
+    const char* value;
 };
-
-struct DestinationFree {
-    void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
+constexpr SheetOption kSheet[] = {
+    {"media", "iso_a4_210x297mm"}, {"print-scaling", "none"},      {"number-up", "1"},
+    {"mirror", "false"},           {"orientation-requested", "3"},
 };
+// Options of the user's that would choose another sheet under other names:
+// the driver's own paper sizes, a paper described by its measures, and the
+// old name for a turned page.
+constexpr const char* kOtherSheetOptions[] = {"PageSize", "PageRegion", "media-col", "landscape"};
 
-// The state of the waits on one connection.
-struct Waiting {
-    QDeadlineTimer deadline;
-    bool timedOut = false;
-};
-
-// Called by libcups each time a wait period passes without an answer:
-// whether to keep waiting.
-int KeepWaitingUntilDeadline(http_t* /*connection*/, void* data)
-{
-    auto& waiting = *static_cast<Waiting*>(data);
-    if (waiting.deadline.hasExpired()) {
-        waiting.timedOut = true;
-        return 0;
+// A write to a connection that the other end has closed raises SIGPIPE,
+// which would end the program. It is held back on this thread while the job
+// goes, and one that came is dropped.
+class BrokenPipeBlock {
+public:
+    BrokenPipeBlock()
+    {
+        sigemptyset(&m_brokenPipe);
+        sigaddset(&m_brokenPipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &m_brokenPipe, &m_previous);
     }
-    return 1;
-}
-
-// A program with windows has no terminal to ask for a password on: a print
-// system that wants one refuses the job, and says so.
-const char* RefusePasswordPrompt(const char* /*prompt*/, http_t* /*connection*/,
-                                 const char* /*method*/, const char* /*resource*/, void* /*data*/)
-{
-    return nullptr;
-}
-
-QString SystemReason()
-{
-    return QString::fromUtf8(cupsLastErrorString());
-}
-
-QString NotAnswering(const QString& reason)
-{
-    return QStringLiteral("Il sistema di stampa non risponde: %1").arg(reason);
-}
-
-// The print server as CUPS_SERVER or client.conf names it: a local socket,
-// or a host and its port.
-QString ServerName(const QByteArray& server, int port)
-{
-    return server.startsWith('/')
-               ? QString::fromUtf8(server)
-               : QStringLiteral("%1:%2").arg(QString::fromUtf8(server)).arg(port);
-}
-
-QString NoAnswerInTime(const QString& server)
-{
-    return NotAnswering(QStringLiteral("%1 non ha dato risposta in tempo.").arg(server));
-}
-
-struct RequestDelete {
-    void operator()(ipp_t* message) const { ippDelete(message); }
-};
-
-// Creates the job on the destination with the options and returns its id, or
-// 0 with the reason in cupsLastError. The request is made here rather than by
-// cupsCreateJob, which looks the destination up again and, when that fails,
-// searches the network on connections of its own that no deadline reaches.
-int CreateJob(http_t* connection, const char* destination, const QByteArray& title, int optionCount,
-              cups_option_t* options)
-{
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", destination);
-    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
-    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
-
-    // cupsDoRequest frees the request.
-    const QByteArray resource = QByteArrayLiteral("/printers/") + destination;
-    const std::unique_ptr<ipp_t, RequestDelete> response(
-        cupsDoRequest(connection, request, resource.constData()));
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-        return 0;
-    }
-    ipp_attribute_t* id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
-    return id != nullptr ? ippGetInteger(id, 0) : 0;
-}
-
-// Whether the print system confirms the document whole. Unlike
-// cupsFinishDocument this does not take a reply that never came for a yes.
-bool FinishDocument(http_t* connection, const char* destination)
-{
-    const QByteArray resource = QByteArrayLiteral("/printers/") + destination;
-    const std::unique_ptr<ipp_t, RequestDelete> response(
-        cupsGetResponse(connection, resource.constData()));
-    return response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
-}
-
-// The reason of a failed request: the print system's own, or, when the
-// connection failed before it gave one, the system's.
-QString FailureReason(http_t* connection)
-{
-    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-        return SystemReason();
-    }
-    const int error = httpError(connection);
-    return error != 0 ? qt_error_string(error) : QStringLiteral("la connessione si è interrotta.");
-}
-
-QString SendJob(const QByteArray& pdf, const QString& jobTitle, QDeadlineTimer deadline)
-{
-    // libcups keeps its settings per thread: this one takes the print server
-    // from the environment (CUPS_SERVER, then client.conf) afresh.
-    cupsSetServer(nullptr);
-    cupsSetPasswordCB2(RefusePasswordPrompt, nullptr);
-    const QByteArray server = cupsServer();
-    const int port = ippPort();
-    const QString serverName = ServerName(server, port);
-
-    // A connection of its own, so that a print system that does not answer is
-    // told apart from one without a default printer, and so that every wait
-    // on it keeps to the deadline.
-    const int connectMs = static_cast<int>(qMax<qint64>(1, deadline.remainingTime()));
-    const std::unique_ptr<http_t, ConnectionClose> connection(httpConnect2(
-        server.constData(), port, nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, nullptr));
-    if (!connection) {
-        return deadline.hasExpired() ? NoAnswerInTime(serverName) : NotAnswering(SystemReason());
-    }
-    Waiting waiting{deadline};
-    httpSetTimeout(connection.get(), kWaitPeriodSeconds, KeepWaitingUntilDeadline, &waiting);
-
-    // Asked with no name, on this connection, the default is looked up in the
-    // environment, lpoptions and the server alone: never on the network.
-    const std::unique_ptr<cups_dest_t, DestinationFree> destination(
-        cupsGetNamedDest(connection.get(), nullptr, nullptr));
-    if (!destination) {
-        if (waiting.timedOut) {
-            return NoAnswerInTime(serverName);
+    ~BrokenPipeBlock()
+    {
+        const timespec noWait{};
+        while (sigtimedwait(&m_brokenPipe, nullptr, &noWait) > 0) {
         }
-        const ipp_status_t status = cupsLastError();
-        if (status != IPP_STATUS_OK && status != IPP_STATUS_ERROR_NOT_FOUND) {
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    BrokenPipeBlock(const BrokenPipeBlock&) = delete;
+    BrokenPipeBlock& operator=(const BrokenPipeBlock&) = delete;
+
+private:
+    sigset_t m_brokenPipe{};
+    sigset_t m_previous{};
+};
+
+struct OptionsFree {
+    int count = 0;
+    void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
+};
+
+QString NotAnswering(const QString& why)
+{
+    return QStringLiteral("Il sistema di stampa non risponde: %1").arg(why);
+}
+
+// The report of a request that got no proper answer.
+QString Unanswered(const PrintServer& server, const IppReply& reply)
+{
+    const QString name = server.name();
+    switch (reply.outcome) {
+        case IppReply::Outcome::NoAnswerInTime:
+            return NotAnswering(QStringLiteral("«%1» non ha dato risposta in tempo.").arg(name));
+        case IppReply::Outcome::ConnectionLost:
+            return NotAnswering(QStringLiteral("«%1» ha interrotto la connessione.").arg(name));
+        case IppReply::Outcome::TooLong:
             return QStringLiteral(
-                       "Il sistema di stampa non ha indicato la stampante predefinita: %1")
-                .arg(SystemReason());
-        }
-        return QStringLiteral(
-            "Nessuna stampante predefinita: la busta non è stata stampata. "
-            "Scegliere una stampante predefinita e riprovare.");
-    }
-
-    // The destination's own options (those of the user's instance) first, as
-    // lp does; then the sheet, which no printer default may change; the
-    // document is PDF, so the print system need not guess.
-    int optionCount = 0;
-    cups_option_t* options = nullptr;
-    for (int i = 0; i < destination->num_options; ++i) {
-        optionCount = cupsAddOption(destination->options[i].name, destination->options[i].value,
-                                    optionCount, &options);
-    }
-    optionCount = cupsAddOption("media", kA4, optionCount, &options);
-    optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
-    optionCount = cupsAddOption("document-format", CUPS_FORMAT_PDF, optionCount, &options);
-
-    const QByteArray title = jobTitle.toUtf8();
-    const int job = CreateJob(connection.get(), destination->name, title, optionCount, options);
-    cupsFreeOptions(optionCount, options);
-    const bool sent =
-        job != 0 &&
-        cupsStartDocument(connection.get(), destination->name, job, title.constData(),
-                          CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(connection.get(), pdf.constData(), static_cast<size_t>(pdf.size())) ==
-            HTTP_STATUS_CONTINUE &&
-        FinishDocument(connection.get(), destination->name);
-    if (!sent) {
-        if (waiting.timedOut) {
-            return NoAnswerInTime(serverName);
-        }
-        return QStringLiteral("La stampante \"%1\" non ha accettato la busta: %2")
-            .arg(QString::fromUtf8(destination->name), FailureReason(connection.get()));
+                       "Il sistema di stampa non risponde come dovrebbe: «%1» ha mandato "
+                       "una risposta troppo lunga.")
+                .arg(name);
+        case IppReply::Outcome::NotIpp:
+            return QStringLiteral(
+                       "Il sistema di stampa non risponde come dovrebbe: la risposta di "
+                       "«%1» non è un messaggio IPP.")
+                .arg(name);
+        case IppReply::Outcome::HttpRefused:
+            return QStringLiteral("Il sistema di stampa «%1» ha rifiutato la richiesta: %2 %3")
+                .arg(name)
+                .arg(int(reply.httpStatus))
+                .arg(QString::fromUtf8(httpStatus(reply.httpStatus)));
+        case IppReply::Outcome::Answered:
+            break;
     }
     return {};
+}
+
+// The print system's own reason for a refusal, as it gave it.
+QString Reason(const IppMessage& answer)
+{
+    ipp_attribute_t* message = ippFindAttribute(answer.get(), "status-message", IPP_TAG_TEXT);
+    return QString::fromUtf8(message != nullptr ? ippGetString(message, 0, nullptr)
+                                                : ippErrorString(ippGetStatusCode(answer.get())));
+}
+
+bool Succeeded(const IppMessage& answer)
+{
+    return ippGetStatusCode(answer.get()) <= IPP_STATUS_OK_CONFLICTING;
+}
+
+IppMessage NewRequest(ipp_op_t operation)
+{
+    IppMessage request(ippNewRequest(operation));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    return request;
+}
+
+// The printer that the print system has for its default: its name, or the
+// report of why there is none.
+struct ServerDefault {
+    QByteArray name;
+    QString failure;
+};
+
+ServerDefault AskServerDefault(PrintServerConnection& connection, const PrintServer& server)
+{
+    IppMessage request = NewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const IppReply reply = connection.send(request, "/");
+    if (reply.outcome != IppReply::Outcome::Answered) {
+        return {{}, Unanswered(server, reply)};
+    }
+    ipp_attribute_t* name = ippFindAttribute(reply.message.get(), "printer-name", IPP_TAG_NAME);
+    if (Succeeded(reply.message) && name != nullptr) {
+        return {QByteArray(ippGetString(name, 0, nullptr)), {}};
+    }
+    if (ippGetStatusCode(reply.message.get()) == IPP_STATUS_ERROR_NOT_FOUND || name == nullptr) {
+        return {{},
+                QStringLiteral("Nessuna stampante predefinita: la busta non è stata stampata. "
+                               "Scegliere una stampante predefinita e riprovare.")};
+    }
+    return {{},
+            QStringLiteral("Il sistema di stampa non ha indicato la stampante predefinita: %1")
+                .arg(Reason(reply.message))};
+}
+
+// The job's options: those the user keeps for the printer, then the sheet.
+int JobOptions(const QByteArray& name, const QByteArray& instance, cups_option_t** options)
+{
+    int count = SavedOptions(name, instance, options);
+    for (const char* other : kOtherSheetOptions) {
+        count = cupsRemoveOption(other, count, options);
+    }
+    for (const SheetOption& option : kSheet) {
+        count = cupsAddOption(option.name, option.value, count, options);
+    }
+    // The document is PDF, so the print system need not guess.
+    return cupsAddOption("document-format", CUPS_FORMAT_PDF, count, options);
+}
+
+QString SendJob(const QByteArray& pdf, const QString& title, QDeadlineTimer deadline)
+{
+    const BrokenPipeBlock brokenPipes;
+    const PrintServer server = PrintServer::Configured();
+    const std::unique_ptr<PrintServerConnection> connection =
+        PrintServerConnection::Open(server, deadline);
+    if (!connection) {
+        return NotAnswering(
+            deadline.hasExpired()
+                ? QStringLiteral("«%1» non ha dato risposta in tempo.").arg(server.name())
+                : QStringLiteral("a «%1» non risponde alcun sistema di stampa.")
+                      .arg(server.name()));
+    }
+
+    // The user's choice first, as lp has it; else the print system's.
+    const std::optional<ChosenDestination> chosen = ChooseDestination();
+    QByteArray name;
+    QByteArray instance;
+    if (chosen) {
+        name = chosen->name;
+        instance = chosen->instance;
+    } else {
+        ServerDefault found = AskServerDefault(*connection, server);
+        if (!found.failure.isEmpty()) {
+            return found.failure;
+        }
+        name = found.name;
+    }
+    const QString printer = QString::fromUtf8(instance.isEmpty() ? name : name + '/' + instance);
+
+    IppMessage request = NewRequest(IPP_OP_PRINT_JOB);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", name.constData());
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 title.toUtf8().constData());
+    {
+        cups_option_t* options = nullptr;
+        const int count = JobOptions(name, instance, &options);
+        const std::unique_ptr<cups_option_t, OptionsFree> freed(options, OptionsFree{count});
+        cupsEncodeOptions2(request.get(), count, options, IPP_TAG_OPERATION);
+        cupsEncodeOptions2(request.get(), count, options, IPP_TAG_JOB);
+    }
+
+    // The job and its document in one request, answered once the print
+    // system holds them both.
+    const QByteArray resource = QByteArrayLiteral("/printers/") + name;
+    const IppReply reply = connection->send(request, resource.constData(), pdf);
+    if (reply.outcome != IppReply::Outcome::Answered) {
+        return Unanswered(server, reply);
+    }
+    if (Succeeded(reply.message)) {
+        return {};
+    }
+    if (chosen && ippGetStatusCode(reply.message.get()) == IPP_STATUS_ERROR_NOT_FOUND) {
+        return QStringLiteral(
+                   "La stampante «%1» scelta come predefinita %2 non esiste: la busta "
+                   "non è stata stampata. Scegliere una stampante che esista e "
+                   "riprovare.")
+            .arg(printer, chosen->madeIn);
+    }
+    return QStringLiteral("La stampante «%1» non ha accettato la busta: %2")
+        .arg(printer, Reason(reply.message));
 }
 
 class CupsPrintSystem final : public PrintSystem {
