@@ -1,6 +1,6 @@
 #include "PdfPage.h"
 
-#include "core/RuntimeError.h"
+#include "PrintError.h"
 
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -19,7 +19,7 @@ constexpr qreal kMillimetresPerInch = 25.4;
 constexpr int kDotsPerInch = 72 * 16;
 
 // A4 landscape with no margins: the page is the whole sheet.
-void setUpSheet(QPdfWriter& writer)
+void SetUpSheet(QPdfWriter& writer)
 {
     writer.setResolution(kDotsPerInch);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
@@ -28,14 +28,9 @@ void setUpSheet(QPdfWriter& writer)
     writer.setTitle(QStringLiteral("Busta"));
 }
 
-qreal toDevice(float millimetres)
+qreal ToDevice(float millimetres)
 {
     return qreal(millimetres) * kDotsPerInch / kMillimetresPerInch;
-}
-
-RuntimeError printError(const QString& message)
-{
-    return RuntimeError(RuntimeError::Kind::Print, message);
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ PdfPage::PdfPage() : m_font(QStringLiteral("Arial"))
     m_font.setHintingPreference(QFont::PreferNoHinting);
     m_measuringBuffer.open(QIODevice::WriteOnly);
     m_measuringDevice = std::make_unique<QPdfWriter>(&m_measuringBuffer);
-    setUpSheet(*m_measuringDevice);
+    SetUpSheet(*m_measuringDevice);
 }
 
 PdfPage::~PdfPage() = default;
@@ -71,26 +66,26 @@ QByteArray PdfPage::render(const PlacedLines& lines) const
     document.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&document);
-        setUpSheet(writer);
+        SetUpSheet(writer);
         QPainter painter;
         if (!painter.begin(&writer)) {
-            throw printError(QStringLiteral("Impossibile creare il documento di stampa."));
+            throw PrintError(QStringLiteral("Impossibile creare il documento di stampa."));
         }
         for (const PlacedLine& line : lines) {
             const QFont font = fontOf(line.points);
             painter.setFont(font);
             // The line's top is given; Qt draws on the baseline.
             const QFontMetricsF metrics(font, &writer);
-            painter.drawText(QPointF(toDevice(line.x), toDevice(line.y) + metrics.ascent()),
+            painter.drawText(QPointF(ToDevice(line.x), ToDevice(line.y) + metrics.ascent()),
                              line.text);
         }
         if (!painter.end()) {
-            throw printError(QStringLiteral("Impossibile completare il documento di stampa."));
+            throw PrintError(QStringLiteral("Impossibile completare il documento di stampa."));
         }
     }
     // A document that does not end as a PDF ends was cut short.
     if (!document.data().trimmed().endsWith("%%EOF")) {
-        throw printError(QStringLiteral("Il documento di stampa è rimasto incompleto."));
+        throw PrintError(QStringLiteral("Il documento di stampa è rimasto incompleto."));
     }
     return document.data();
 }

@@ -1,7 +1,7 @@
 #include "PrintSystemModule.h"
 
 #include "PrintSystem.h"
-#include "core/RuntimeError.h"
+#include "PrintError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,11 +12,6 @@
 namespace zl::printing {
 
 namespace {
-
-RuntimeError printError(const QString& message)
-{
-    return RuntimeError(RuntimeError::Kind::Print, message);
-}
 
 // Where the module is looked for: next to the program as installed, else, for
 // a program that runs from the build tree, where the build put it.
@@ -52,7 +47,7 @@ PrintSystem& LoadPrintSystem()
     }
     const QString path = ModulePath();
     if (!QFileInfo::exists(path)) {
-        throw printError(
+        throw PrintError(
             QStringLiteral("Il modulo di stampa %1 non è stato trovato: la busta non è stata "
                            "stampata. Reinstallare il programma e riprovare.")
                 .arg(QDir::toNativeSeparators(path)));
@@ -62,18 +57,18 @@ PrintSystem& LoadPrintSystem()
     QLibrary module(path);
     module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!module.load()) {
-        throw printError(QStringLiteral("Impossibile caricare il modulo di stampa: %1")
+        throw PrintError(QStringLiteral("Impossibile caricare il modulo di stampa: %1")
                              .arg(module.errorString()));
     }
     const auto create =
         reinterpret_cast<PrintSystemFactory>(module.resolve(kPrintSystemFactoryName));
     if (create == nullptr) {
-        throw printError(QStringLiteral("Il modulo di stampa %1 non è utilizzabile: %2")
+        throw PrintError(QStringLiteral("Il modulo di stampa %1 non è utilizzabile: %2")
                              .arg(QDir::toNativeSeparators(path), module.errorString()));
     }
     loaded = create();
     if (loaded == nullptr) {
-        throw printError(QStringLiteral("Memoria insufficiente per avviare il modulo di stampa."));
+        throw PrintError(QStringLiteral("Memoria insufficiente per avviare il modulo di stampa."));
     }
     return *loaded;
 }

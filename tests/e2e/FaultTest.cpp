@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace places;
 
 namespace {
@@ -125,6 +127,40 @@ TEST_F(FaultTest, NoDefaultPrinterIsReported)
     const QString main = startAndWaitForMainWindow(environment);
     ASSERT_FALSE(main.isEmpty());
     expectPrintReported(main, QStringLiteral("Zelvo e Lettere: "));
+}
+
+struct MissingPlace {
+    const char* name;
+    std::function<void(ProgramRun::Environment&)> arrange;
+    QString reported;
+};
+
+TEST_F(FaultTest, APrintSystemOrPrinterThatIsNotThereIsReportedByName)
+{
+    const MissingPlace cases[] = {
+        {"no print system at the address",
+         [](ProgramRun::Environment& environment) {
+             environment.cupsServer = QStringLiteral("127.0.0.1:1");
+         },
+         QStringLiteral("Il sistema di stampa non risponde: a «127.0.0.1:1» non risponde alcun "
+                        "sistema di stampa.")},
+        {"LPDEST names a printer that is not there",
+         [](ProgramRun::Environment& environment) {
+             environment.extraVariables = {QStringLiteral("LPDEST=Sparita")};
+         },
+         QStringLiteral("La stampante «Sparita» scelta come predefinita dalla variabile "
+                        "d'ambiente LPDEST non esiste")},
+    };
+    for (const MissingPlace& missing : cases) {
+        SCOPED_TRACE(missing.name);
+        ProgramRun::Environment environment = defaultEnvironment();
+        missing.arrange(environment);
+        const QString main = startAndWaitForMainWindow(environment);
+        ASSERT_FALSE(main.isEmpty());
+        expectPrintReported(main, missing.reported);
+        m_program.reset();
+        ASSERT_TRUE(m_desktop.waitUntilGone(main));
+    }
 }
 
 TEST_F(FaultTest, QueueThatRejectsJobsIsReported)
