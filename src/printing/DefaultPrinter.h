@@ -15,7 +15,7 @@ namespace zl::printing {
 // The default printer of the print system, which takes finished PDF documents
 // one at a time. A job goes on a thread of its own, so that the interface
 // keeps going meanwhile, and waits on the print system for kBound at most in
-// all: connection, default destination, job, document.
+// all: connection, default destination and job.
 class DefaultPrinter : public QObject {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ public:
     DefaultPrinter(const DefaultPrinter&) = delete;
     DefaultPrinter& operator=(const DefaultPrinter&) = delete;
 
-    // Starts sending the document, unchanged, as one job on A4 paper, unscaled,
+    // Starts sending the document, unchanged, as one job on an A4 sheet,
     // to the default destination (see PrintSystem::submit); finished() tells
     // the outcome. Returns false, and does nothing, while a job is in flight.
     bool print(const QByteArray& pdf, const QString& title);

@@ -16,13 +16,17 @@ class PrintSystem {
 public:
     virtual ~PrintSystem() = default;
 
-    // Sends a finished PDF document, unchanged, as one job on A4 paper,
-    // unscaled, to the default destination (the user's own choice where there
-    // is one, else the print system's). Returns the empty string once the job
-    // is handed over, else the message to report: no default destination, a
-    // print system that cannot be reached or does not answer, or a refused job
-    // with the print system's own reason. Waits on the print system until the
-    // deadline at most. Serves one job at a time on each thread.
+    // Sends a finished PDF document, unchanged, as one job to the default
+    // destination (the user's own choice where there is one, else the print
+    // system's), on one A4 sheet as the page is drawn: unscaled, one page to
+    // the sheet, not mirrored, not turned, whatever the printer's defaults and
+    // the user's options say. Returns the empty string once the job is handed
+    // over, else the message to report: no print system at its address, a
+    // chosen printer that does not exist (and where it was chosen), no default
+    // destination, a print system that does not answer or not properly, or a
+    // refused job with the print system's own reason. Waits on the print
+    // system until the deadline at most, however it answers. Serves one job at
+    // a time on each thread.
     virtual QString submit(const QByteArray& pdf, const QString& title,
                            QDeadlineTimer deadline) noexcept = 0;
 

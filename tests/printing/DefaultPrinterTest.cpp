@@ -57,7 +57,6 @@ public:
     QString userOptionsPath() const { return m_home.filePath(u".cups/lpoptions"_s); }
 
 protected:
-
     // Whether a saved job holds exactly this test's document, within the time.
     bool landed(int milliseconds) const { return WaitForJobOfBytes(m_bytes, milliseconds); }
 

@@ -20,7 +20,7 @@ namespace {
 // How far a word may stand from where it was placed, in millimetres.
 constexpr double kTolerance = 0.1;
 
-double millimetres(double points)
+double Millimetres(double points)
 {
     return points * pdf::kMillimetresPerPoint;
 }
@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(document);
         file.close();
-        return pdf::readWords(documentPath());
+        return pdf::ReadWords(documentPath());
     }
 
     QString documentPath() const { return m_folder.filePath(u"busta.pdf"_s); }
@@ -90,9 +90,9 @@ TEST_F(PdfPageTest, WordsStandWhereTheyArePlaced)
         const auto found = expected.find(word.text);
         ASSERT_NE(found, expected.end()) << word.text.toStdString();
         const Expected& place = found->second;
-        EXPECT_NEAR(millimetres(word.xMin), place.x, kTolerance) << word.text.toStdString();
-        EXPECT_NEAR(millimetres(word.yMin), place.y, kTolerance) << word.text.toStdString();
-        EXPECT_NEAR(millimetres(word.xMax - word.xMin), place.width, kTolerance)
+        EXPECT_NEAR(Millimetres(word.xMin), place.x, kTolerance) << word.text.toStdString();
+        EXPECT_NEAR(Millimetres(word.yMin), place.y, kTolerance) << word.text.toStdString();
+        EXPECT_NEAR(Millimetres(word.xMax - word.xMin), place.width, kTolerance)
             << word.text.toStdString();
     }
 }
@@ -101,7 +101,7 @@ TEST_F(PdfPageTest, EmbedsLiberationSansForArial)
 {
     renderAndRead({{u"Mario Rossi"_s, 20, 20, 10}});
 
-    const QStringList fonts = pdf::readFonts(documentPath());
+    const QStringList fonts = pdf::ReadFonts(documentPath());
     ASSERT_EQ(fonts.size(), 1) << fonts.join(u'\n').toStdString();
     EXPECT_TRUE(fonts[0].contains(u"LiberationSans"_s)) << fonts[0].toStdString();
     // Columns from the right: emb, sub, uni, object number, generation.

@@ -52,7 +52,7 @@ std::optional<LandedPage> WaitForJobCarrying(const QString& word, int timeoutMs,
     std::optional<LandedPage> landed;
     WaitForLandedJob(
         [&](const QString& path) {
-            std::vector<pdf::Page> pages = pdf::readWords(path);
+            std::vector<pdf::Page> pages = pdf::ReadWords(path);
             if (pages.size() != 1 ||
                 std::none_of(pages[0].words.begin(), pages[0].words.end(),
                              [&word](const pdf::Word& found) { return found.text == word; })) {

@@ -9,7 +9,7 @@ namespace pdf {
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
+QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -20,7 +20,7 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QString unescapeXml(QString text)
+QString UnescapeXml(QString text)
 {
     text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
     text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
@@ -33,10 +33,10 @@ QString unescapeXml(QString text)
 
 }  // namespace
 
-std::vector<Page> readWords(const QString& pdfPath)
+std::vector<Page> ReadWords(const QString& pdfPath)
 {
-    const QString html =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    const QString html = RunTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     static const QRegularExpression pageTag(uR"re(<page width="([\d.]+)" height="([\d.]+)">)re"_s);
     static const QRegularExpression wordTag(
         uR"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">(.*?)</word>)re"_s);
@@ -49,7 +49,7 @@ std::vector<Page> readWords(const QString& pdfPath)
         }
         Page read{page.captured(1).toDouble(), page.captured(2).toDouble(), {}};
         for (const QRegularExpressionMatch& word : wordTag.globalMatch(part)) {
-            read.words.push_back({unescapeXml(word.captured(5)), word.captured(1).toDouble(),
+            read.words.push_back({UnescapeXml(word.captured(5)), word.captured(1).toDouble(),
                                   word.captured(2).toDouble(), word.captured(3).toDouble(),
                                   word.captured(4).toDouble()});
         }
@@ -58,10 +58,10 @@ std::vector<Page> readWords(const QString& pdfPath)
     return pages;
 }
 
-QStringList readFonts(const QString& pdfPath)
+QStringList ReadFonts(const QString& pdfPath)
 {
     // The first two lines are the table's heading and its rule.
-    return run(QStringLiteral("pdffonts"), {pdfPath})
+    return RunTool(QStringLiteral("pdffonts"), {pdfPath})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
         .mid(2);
 }

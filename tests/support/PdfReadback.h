@@ -26,9 +26,9 @@ struct Page {
 };
 
 // The pages with their words, by pdftotext -bbox; empty when it fails.
-std::vector<Page> readWords(const QString& pdfPath);
+std::vector<Page> ReadWords(const QString& pdfPath);
 
 // The rows of pdffonts' table (name, type, encoding, emb, sub, uni, object).
-QStringList readFonts(const QString& pdfPath);
+QStringList ReadFonts(const QString& pdfPath);
 
 }  // namespace pdf

@@ -13,7 +13,7 @@
 
 namespace {
 
-int connectTo(const QString& host, int port)
+int ConnectTo(const QString& host, int port)
 {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
@@ -122,7 +122,7 @@ void StallingProxy::relay()
         links = std::move(open);
         if ((watched[0].revents & POLLIN) != 0) {
             const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-            const int server = client >= 0 ? connectTo(m_upstreamHost, m_upstreamPort) : -1;
+            const int server = client >= 0 ? ConnectTo(m_upstreamHost, m_upstreamPort) : -1;
             if (server >= 0) {
                 links.push_back({client, server});
             } else if (client >= 0) {

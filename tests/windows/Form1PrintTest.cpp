@@ -157,7 +157,7 @@ struct Place {
 
 // Where each word of the two addresses belongs, worked out from the envelope's
 // rules with the widths that the Qt page measures.
-std::map<QString, Place> expectedPlaces(const QStringList& sender, const QStringList& recipient)
+std::map<QString, Place> ExpectedPlaces(const QStringList& sender, const QStringList& recipient)
 {
     const zl::printing::PdfPage page;
     float points = 8;
@@ -196,7 +196,7 @@ TEST_F(Form1PrintTest, PrintButtonSendsTheEnvelopeToTheDefaultPrinterAsLaidOut)
 
     const std::vector<pdf::Word> words = landedWords(10000);
     ASSERT_FALSE(words.empty()) << "no job landed";
-    const std::map<QString, Place> places = expectedPlaces(m_sender, m_recipient);
+    const std::map<QString, Place> places = ExpectedPlaces(m_sender, m_recipient);
     EXPECT_EQ(words.size(), places.size());
     for (const pdf::Word& word : words) {
         const auto found = places.find(word.text);
@@ -215,7 +215,7 @@ enum class Turn { None, Left, Right };
 
 // A word's box as it was on the program's landscape page (width by height
 // points), from its box on a landed sheet that has turned as given.
-pdf::Word turnedBack(const pdf::Word& word, Turn turn, double width, double height)
+pdf::Word TurnedBack(const pdf::Word& word, Turn turn, double width, double height)
 {
     switch (turn) {
         case Turn::None:
@@ -231,7 +231,7 @@ pdf::Word turnedBack(const pdf::Word& word, Turn turn, double width, double heig
 // The farthest that any edge of any word of the landed sheet, turned back,
 // stands from the same word's edge on the reference page; infinite when a word
 // is missing.
-double farthestMove(const std::vector<pdf::Word>& landed, Turn turn,
+double FarthestMove(const std::vector<pdf::Word>& landed, Turn turn,
                     const std::map<QString, pdf::Word>& reference, double width, double height)
 {
     double farthest = 0;
@@ -240,7 +240,7 @@ double farthestMove(const std::vector<pdf::Word>& landed, Turn turn,
         if (found == reference.end()) {
             return std::numeric_limits<double>::infinity();
         }
-        const pdf::Word back = turnedBack(word, turn, width, height);
+        const pdf::Word back = TurnedBack(word, turn, width, height);
         for (const double move : {back.xMin - found->second.xMin, back.yMin - found->second.yMin,
                                   back.xMax - found->second.xMax, back.yMax - found->second.yMax}) {
             farthest = std::max(farthest, std::abs(move));
@@ -251,7 +251,7 @@ double farthestMove(const std::vector<pdf::Word>& landed, Turn turn,
 
 // A landed sheet is A4 and holds every word where the raw queue put it, the
 // sheet turned back if it came portrait.
-void expectWhereTheRawQueuePutIt(const pdf::Page& sheet, const pdf::Page& raw)
+void ExpectWhereTheRawQueuePutIt(const pdf::Page& sheet, const pdf::Page& raw)
 {
     EXPECT_NEAR(std::max(sheet.width, sheet.height), 842, 0.5) << "not an A4 sheet";
     EXPECT_NEAR(std::min(sheet.width, sheet.height), 595, 0.5) << "not an A4 sheet";
@@ -267,7 +267,7 @@ void expectWhereTheRawQueuePutIt(const pdf::Page& sheet, const pdf::Page& raw)
     double nearest = std::numeric_limits<double>::infinity();
     for (const Turn turn : turns) {
         nearest =
-            std::min(nearest, farthestMove(sheet.words, turn, reference, raw.width, raw.height));
+            std::min(nearest, FarthestMove(sheet.words, turn, reference, raw.width, raw.height));
     }
     EXPECT_LE(nearest * pdf::kMillimetresPerPoint, kTolerance)
         << "a word moved by " << nearest * pdf::kMillimetresPerPoint << " mm";
@@ -288,7 +288,7 @@ TEST_F(Form1PrintTest, APrinterWhosePaperIsLetterPrintsTheEnvelopeOnA4Unscaled)
     const std::optional<LandedPage> letter = WaitForJobCarrying(m_token, 20000, {raw->path});
     ASSERT_TRUE(letter.has_value()) << "no job landed on the Letter queue";
 
-    expectWhereTheRawQueuePutIt(letter->page, raw->page);
+    ExpectWhereTheRawQueuePutIt(letter->page, raw->page);
 }
 
 TEST_F(Form1PrintTest, APrinterSetToTwoUpAndMirroredGetsTheEnvelopeAsTheRawQueueDoes)
@@ -319,7 +319,7 @@ TEST_F(Form1PrintTest, APrinterSetToTwoUpAndMirroredGetsTheEnvelopeAsTheRawQueue
         WaitForJobCarrying(m_token, 20000, {raw->path, letter->path});
     ASSERT_TRUE(due.has_value()) << "no job landed on the two-up queue";
 
-    expectWhereTheRawQueuePutIt(due->page, raw->page);
+    ExpectWhereTheRawQueuePutIt(due->page, raw->page);
     // Turned, if at all, the way the driver turns a plain job: a sheet
     // upside down would put the addresses on the envelope's other edges.
     std::map<QString, pdf::Word> plain;
@@ -327,7 +327,7 @@ TEST_F(Form1PrintTest, APrinterSetToTwoUpAndMirroredGetsTheEnvelopeAsTheRawQueue
         plain.emplace(word.text, word);
     }
     EXPECT_LE(
-        farthestMove(due->page.words, Turn::None, plain, letter->page.width, letter->page.height) *
+        FarthestMove(due->page.words, Turn::None, plain, letter->page.width, letter->page.height) *
             pdf::kMillimetresPerPoint,
         kTolerance);
 }
