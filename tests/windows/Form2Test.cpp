@@ -4,8 +4,11 @@
 #include "platform/ShapeControl.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
+#include "support/FifoRelease.h"
 #include "support/FileSizeLimit.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/PathIdentity.h"
+#include "support/UnprivilegedFileAccess.h"
 
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -365,6 +368,34 @@ TEST_F(Form2Test, FailedSaveIsReportedAndTornaStillGoesBackWithTheTypedValuesInU
     EXPECT_TRUE(settingsBytes().startsWith("7\r\n8\r\n295\r\n"));
     EXPECT_TRUE(form1().isVisible());
     EXPECT_FALSE(form2().isVisible());
+}
+
+TEST_F(Form2Test, TornaOnASettingsPathThatIsNoFileReportsItAndLeavesItAsItWas)
+{
+    for (const auto& [name, file, kind] : zl::test::kFifoAndDeviceCases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(putSpecialFile(file));
+        const PathIdentity before = PathIdentity::Of(settingsPath());
+        retype(box(0), QStringLiteral("7"));
+        MessageBoxWatcher watcher;
+        {
+            const FifoRelease release(settingsPath());
+            const UnprivilegedFileAccess nobody;
+            clickTorna();
+            EXPECT_FALSE(release.released()) << "Torna waited on the FIFO";
+        }
+
+        ASSERT_EQ(watcher.count(), 1);
+        const QString report = watcher.texts().value(0);
+        EXPECT_TRUE(report.contains(u'«' + settingsPath() + u'»')) << qPrintable(report);
+        EXPECT_TRUE(report.contains(QString::fromUtf8(kind))) << qPrintable(report);
+        EXPECT_TRUE(report.contains(QStringLiteral("resta com'era"))) << qPrintable(report);
+        EXPECT_EQ(PathIdentity::Of(settingsPath()), before);
+        EXPECT_FALSE(form2().isVisible());
+        EXPECT_TRUE(form1().isVisible());
+        EXPECT_EQ(form1().settings().texts[0], QStringLiteral("7")) << "the value is in use";
+        ASSERT_NO_FATAL_FAILURE(openSetup());
+    }
 }
 
 TEST_F(Form2Test, TornaSavesIntoTheSettingsFolderAsItIsNow)

@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/FactorySettings.h"
+#include "support/SpecialFiles.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using zl::test::FactoryTexts;
 using zl::test::kFactoryBytes;
@@ -52,6 +55,21 @@ protected:
         QFile file(settingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // Something other than a regular file at the settings path, in place of
+    // whatever stood there. The program may run as nobody meanwhile: it can
+    // reach the settings folder and write in it, so that a save that went
+    // wrong there would show.
+    void putSpecialFile(zl::test::SpecialFile file) const
+    {
+        const QString folder = m_config.path() + QStringLiteral("/zelvo-e-lettere");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(m_config.path()).constData(), 0711), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QFile::remove(settingsPath());
+        QFile::remove(zl::test::FifoBeside(settingsPath()));
+        ASSERT_NO_FATAL_FAILURE(zl::test::MakeSpecialFile(file, settingsPath()));
     }
 
     QByteArray settingsBytes() const

@@ -2,6 +2,9 @@
 #include "core/CoordinateRules.h"
 #include "core/RuntimeError.h"
 #include "platform/MultiLineTextBox.h"
+#include "support/FifoRelease.h"
+#include "support/PathIdentity.h"
+#include "support/UnprivilegedFileAccess.h"
 
 #include <algorithm>
 
@@ -9,7 +12,7 @@ using namespace zl;
 
 namespace {
 
-bool anyWindowVisible()
+bool AnyWindowVisible()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
@@ -64,8 +67,33 @@ TEST_F(StartUpTest, AThirteenLineFileEndsTheStartBeforeAnyWindowShows)
         EXPECT_EQ(error.kind(), RuntimeError::Kind::ControlArrayIndex);
         EXPECT_TRUE(error.message().contains(settingsPath())) << qPrintable(error.message());
     }
-    EXPECT_FALSE(anyWindowVisible());
+    EXPECT_FALSE(AnyWindowVisible());
     EXPECT_EQ(settingsBytes(), bytes);
+}
+
+TEST_F(StartUpTest, ASettingsPathThatIsNoFileEndsTheStartAndIsLeftAsItWas)
+{
+    for (const auto& [name, file, kind] : zl::test::kFifoAndDeviceCases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(putSpecialFile(file));
+        const PathIdentity before = PathIdentity::Of(settingsPath());
+
+        const FifoRelease release(settingsPath());
+        try {
+            const UnprivilegedFileAccess nobody;
+            Form1 form;
+            ADD_FAILURE() << "the start went on";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
+            EXPECT_TRUE(error.message().contains(u'«' + settingsPath() + u'»'))
+                << qPrintable(error.message());
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(kind)))
+                << qPrintable(error.message());
+        }
+        EXPECT_FALSE(release.released()) << "the start waited on the FIFO";
+        EXPECT_FALSE(AnyWindowVisible());
+        EXPECT_EQ(PathIdentity::Of(settingsPath()), before);
+    }
 }
 
 TEST_F(StartUpTest, SetupButtonSwapsTheWindowsAndTornaBringsBackTheAddresses)
