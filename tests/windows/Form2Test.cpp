@@ -29,12 +29,12 @@ struct Key {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-void press(QWidget* target, const Key& key)
+void Press(QWidget* target, const Key& key)
 {
     QTest::sendKeyEvent(QTest::Click, target, key.key, QString::fromUtf8(key.text), key.modifiers);
 }
 
-void commit(QWidget* target, const QString& text)
+void Commit(QWidget* target, const QString& text)
 {
     QInputMethodEvent event;
     event.setCommitString(text);
@@ -212,12 +212,12 @@ TEST_F(Form2Test, TypedCharactersOtherThanDigitsChangeNothing)
     zl::platform::TextBox* target = box(5);
     retype(target, QStringLiteral("12"));
     for (const Key& key : keys) {
-        press(target, key);
+        Press(target, key);
         EXPECT_EQ(target->text(), QStringLiteral("12")) << key.name;
         EXPECT_EQ(target->cursorPosition(), 2) << key.name;
     }
     // Nor through an input method.
-    commit(target, QStringLiteral("\u00e8x-"));
+    Commit(target, QStringLiteral("\u00e8x-"));
     EXPECT_EQ(target->text(), QStringLiteral("12"));
 
     // Enter and Esc did not click "Torna", in a box or on the button itself.
@@ -246,7 +246,7 @@ TEST_F(Form2Test, DigitsAreTypedUpToTheThird)
 
     // Digits from an input method pass too, one character at a time.
     retype(target, QString());
-    commit(target, QStringLiteral("4a56"));
+    Commit(target, QStringLiteral("4a56"));
     EXPECT_EQ(target->text(), QStringLiteral("456"));
 }
 
@@ -258,7 +258,7 @@ TEST_F(Form2Test, BackspaceDeletesAsUsual)
     EXPECT_EQ(target->text(), QStringLiteral("12"));
 
     // Ctrl+H types code 8 where the system sends it so: it acts as Backspace.
-    press(target, {"Ctrl+H", Qt::Key_H, "\b", Qt::ControlModifier});
+    Press(target, {"Ctrl+H", Qt::Key_H, "\b", Qt::ControlModifier});
     EXPECT_EQ(target->text(), QStringLiteral("1"));
 
     target->selectAll();
@@ -274,7 +274,7 @@ TEST_F(Form2Test, ArrowsHomeEndAndDeleteKeepTheirUsualEffect)
     QTest::keyClick(target, Qt::Key_Home);
     EXPECT_EQ(target->cursorPosition(), 0);
     // Delete comes with code 127 on X11; it still deletes forward.
-    press(target, {"Delete", Qt::Key_Delete, "\x7f"});
+    Press(target, {"Delete", Qt::Key_Delete, "\x7f"});
     EXPECT_EQ(target->text(), QStringLiteral("23"));
     QTest::keyClick(target, Qt::Key_Right);
     QTest::keyClick(target, '4');
@@ -403,10 +403,11 @@ TEST_F(Form2Test, TornaSavesIntoTheSettingsFolderAsItIsNow)
     // The folder is looked up anew at every "Torna".
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(other.path()));
-    retype(box(2), QStringLiteral("1"));
-    clickTorna();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    {
+        const ScopedEnvironment elsewhere("XDG_CONFIG_HOME", QFile::encodeName(other.path()));
+        retype(box(2), QStringLiteral("1"));
+        clickTorna();
+    }
 
     QFile moved(other.path() + QStringLiteral("/zelvo-e-lettere/ndrc.dll"));
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/FactorySettings.h"
+#include "support/ScopedEnvironment.h"
 #include "support/SpecialFiles.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
@@ -34,12 +35,7 @@ using zl::test::kFactoryBytes;
 // first time.
 class SetupWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_config.isValid());
-        // Read by the settings folder's lookup each time a settings path is built.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(m_config.isValid()); }
 
     void TearDown() override { m_form1.reset(); }
 
@@ -136,5 +132,7 @@ protected:
     }
 
     QTemporaryDir m_config;
+    // Read by the settings folder's lookup each time a settings path is built.
+    ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", QFile::encodeName(m_config.path())};
     std::unique_ptr<zl::Form1> m_form1;
 };
