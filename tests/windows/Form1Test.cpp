@@ -143,19 +143,6 @@ TEST_F(Form1Test, PictureButtonsCarryTheirToolTipsAndNeverTakeTheFocus)
     }
 }
 
-TEST_F(Form1Test, SenderHoldsTheFocusAndTabGoesToTheRecipient)
-{
-    auto* sender = form().Text1()(0);
-    auto* recipient = form().Text1()(1);
-    sender->setFocus();
-    EXPECT_TRUE(sender->hasFocus());
-    QTest::keyClick(sender, Qt::Key_Tab);
-    EXPECT_TRUE(recipient->hasFocus());
-    QTest::mouseClick(form().Image2()(1), Qt::LeftButton);
-    form().showNormal();
-    EXPECT_FALSE(form().Image2()(1)->hasFocus());
-}
-
 TEST_F(Form1Test, TypedAddressReachesTheProgramWithCrLf)
 {
     auto* sender = form().Text1()(0);

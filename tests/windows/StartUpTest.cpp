@@ -12,6 +12,14 @@ using namespace zl;
 
 namespace {
 
+// Types the characters as keys sent to the window, not to one of its controls.
+void TypeInto(QWindow* window, const char* keys)
+{
+    for (const char* key = keys; *key != '\0'; ++key) {
+        QTest::keyClick(window, *key);
+    }
+}
+
 bool AnyWindowVisible()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -23,7 +31,7 @@ bool AnyWindowVisible()
 
 using StartUpTest = SetupWindowTest;
 
-TEST_F(StartUpTest, StartWritesTheFactoryFileAndLoadsItBehindTheHiddenSetupWindow)
+TEST_F(StartUpTest, FirstStartWritesTheFactoryFileAndLoadsItBeforeAnySetupWindowIsBuilt)
 {
     ASSERT_NO_FATAL_FAILURE(start());
 
@@ -36,6 +44,29 @@ TEST_F(StartUpTest, StartWritesTheFactoryFileAndLoadsItBehindTheHiddenSetupWindo
     ASSERT_NO_FATAL_FAILURE(openSetup());
     EXPECT_EQ(boxTexts(), FactoryTexts());
     EXPECT_TRUE(option(0)->isChecked());
+}
+
+TEST_F(StartUpTest, KeysTypedRightAfterTheStartGoToTheSenderAndTabMovesToTheRecipient)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    // Keys as the window system hands them to the window, with no click to
+    // choose a box first.
+    QWindow* window = form1().windowHandle();
+    ASSERT_NE(window, nullptr);
+    TypeInto(window, "Mario");
+    QTest::keyClick(window, Qt::Key_Tab);
+    TypeInto(window, "Anna");
+
+    EXPECT_EQ(form1().Text1()(0)->text(), QStringLiteral("Mario"));
+    EXPECT_EQ(form1().Text1()(1)->text(), QStringLiteral("Anna"));
+    EXPECT_TRUE(form1().Text1()(1)->hasFocus());
+
+    // A click on a picture button leaves the focus where it was.
+    QTest::mouseClick(form1().Image2()(Form1::Minimise), Qt::LeftButton);
+    form1().showNormal();
+    EXPECT_FALSE(form1().Image2()(Form1::Minimise)->hasFocus());
+    TypeInto(window, "!");
+    EXPECT_EQ(form1().Text1()(1)->text(), QStringLiteral("Anna!"));
 }
 
 TEST_F(StartUpTest, StartReadsAnExistingFileWithoutWritingIt)
