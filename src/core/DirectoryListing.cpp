@@ -1,13 +1,13 @@
 #include "DirectoryListing.h"
 
 #include "RuntimeError.h"
+#include "SystemErrorText.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -16,22 +16,22 @@ namespace zl {
 
 namespace {
 
-[[noreturn]] void throwNotSearchable(const QString& path, int error)
+[[noreturn]] void ThrowNotSearchable(const QString& path, int error)
 {
-    throw RuntimeError(RuntimeError::Kind::File,
-                       QStringLiteral("Impossibile cercare il file «%1»: %2.")
-                           .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    throw RuntimeError(
+        RuntimeError::Kind::File,
+        QStringLiteral("Impossibile cercare il file «%1»: %2.").arg(path, SystemErrorText(error)));
 }
 
 // On a file system that ignores letter case the path may name a file stored
 // in other letters; the directory entry of the same file gives them.
-QString storedName(const QString& path, const struct stat& file)
+QString StoredName(const QString& path, const struct stat& file)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
     DIR* directory = ::opendir(QFile::encodeName(info.path()).constData());
     if (directory == nullptr) {
-        throwNotSearchable(path, errno);
+        ThrowNotSearchable(path, errno);
     }
     QString found;
     while (const dirent* entry = ::readdir(directory)) {
@@ -66,12 +66,12 @@ QString ListedFileName(const QString& path)
         if (errno == ENOENT) {
             return {};
         }
-        throwNotSearchable(path, errno);
+        ThrowNotSearchable(path, errno);
     }
     if (!S_ISREG(file.st_mode)) {
         return {};
     }
-    const QString name = storedName(path, file);
+    const QString name = StoredName(path, file);
     // Hidden files are left out of the listing, as directories are.
     return name.startsWith(u'.') ? QString() : name;
 }

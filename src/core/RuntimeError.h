@@ -17,7 +17,6 @@ public:
         ControlArrayIndex,  // an index with no member: a control, or a settings line with no box
         File,               // the settings folder or file cannot be found, made, read or written
         Print,              // the printer or the print system failed
-        Other,
     };
 
     RuntimeError(Kind kind, QString message);

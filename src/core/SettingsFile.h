@@ -7,8 +7,10 @@
 namespace zl {
 
 // The settings file: the twelve coordinate texts, one per line, Latin-1 bytes,
-// each line ended by CR LF. The selected format is never stored. Every failure
-// throws RuntimeError naming the file and the cause.
+// each line ended by CR LF. The selected format is never stored. A settings
+// path that leads to something other than a regular file (a folder, a FIFO, a
+// socket, a device) is neither read nor replaced. Every failure throws
+// RuntimeError naming the file and the cause.
 inline constexpr auto kSettingsFileName = "ndrc.dll";
 
 // The settings file's path in a folder that ends in its separator (see

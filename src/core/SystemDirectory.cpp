@@ -1,6 +1,7 @@
 #include "SystemDirectory.h"
 
 #include "RuntimeError.h"
+#include "SystemErrorText.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstring>
 
 #include <sys/stat.h>
 
@@ -16,21 +16,16 @@ namespace zl {
 
 namespace {
 
-[[noreturn]] void throwNoFolder(const QString& folder, const QString& reason)
+[[noreturn]] void ThrowNoFolder(const QString& folder, const QString& reason)
 {
     throw RuntimeError(RuntimeError::Kind::File,
                        QStringLiteral("Impossibile usare la cartella delle impostazioni «%1»: %2.")
                            .arg(folder, reason));
 }
 
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // Makes each missing folder of the path in turn, so that a failure names
 // the system's reason. New folders are the user's alone, as the XDG rules ask.
-void makeFolder(const QString& folder)
+void MakeFolder(const QString& folder)
 {
     QString path;
     const QStringList parts = folder.split(u'/', Qt::SkipEmptyParts);
@@ -40,15 +35,15 @@ void makeFolder(const QString& folder)
         struct stat status {};
         if (::stat(encoded.constData(), &status) == 0) {
             if (!S_ISDIR(status.st_mode)) {
-                throwNoFolder(folder, systemReason(ENOTDIR));
+                ThrowNoFolder(folder, SystemErrorText(ENOTDIR));
             }
             continue;
         }
         if (errno != ENOENT) {
-            throwNoFolder(folder, systemReason(errno));
+            ThrowNoFolder(folder, SystemErrorText(errno));
         }
         if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
-            throwNoFolder(folder, systemReason(errno));
+            ThrowNoFolder(folder, SystemErrorText(errno));
         }
     }
 }
@@ -61,13 +56,13 @@ QString SystemDirectory()
     if (base.isEmpty() || QDir::isRelativePath(base)) {
         const QString home = qEnvironmentVariable("HOME");
         if (home.isEmpty() || QDir::isRelativePath(home)) {
-            throwNoFolder(QStringLiteral("~/.config/") + QLatin1String(kSettingsFolderName),
+            ThrowNoFolder(QStringLiteral("~/.config/") + QLatin1String(kSettingsFolderName),
                           QStringLiteral("né XDG_CONFIG_HOME né HOME indicano una cartella"));
         }
         base = home + QStringLiteral("/.config");
     }
     const QString folder = QDir::cleanPath(base + u'/' + QLatin1String(kSettingsFolderName));
-    makeFolder(folder);
+    MakeFolder(folder);
     return folder + u'/';
 }
 

@@ -1,5 +1,6 @@
 #include "TextFileReader.h"
 
+#include "CheckRegularFile.h"
 #include "RuntimeError.h"
 
 #include <QByteArray>
@@ -8,6 +9,8 @@ namespace zl {
 
 TextFileReader::TextFileReader(const QString& path) : m_file(path)
 {
+    // Before opening: opening a FIFO waits for a writer.
+    CheckRegularFile(path);
     if (!m_file.open(QIODevice::ReadOnly)) {
         throw RuntimeError(RuntimeError::Kind::File,
                            QStringLiteral("Impossibile aprire in lettura il file «%1»: %2.")

@@ -8,8 +8,9 @@ namespace zl {
 // A text file read line by line from its first byte. Lines end in CR LF, or
 // in a lone LF (a file edited on Linux); a CR on its own is part of its line,
 // and the last line needs no line end. Each byte becomes the character of the same code (Latin-1),
-// so any byte read can be written back unchanged. The file is closed when the reader goes. Every
-// failure throws RuntimeError (Kind::File) naming the file.
+// so any byte read can be written back unchanged. The file is closed when the reader goes. A path
+// that leads to something other than a regular file is refused unopened (see CheckRegularFile).
+// Every failure throws RuntimeError (Kind::File) naming the file.
 class TextFileReader {
 public:
     explicit TextFileReader(const QString& path);

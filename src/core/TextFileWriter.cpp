@@ -1,5 +1,6 @@
 #include "TextFileWriter.h"
 
+#include "CheckRegularFile.h"
 #include "RuntimeError.h"
 
 #include <QByteArray>
@@ -8,6 +9,9 @@ namespace zl {
 
 TextFileWriter::TextFileWriter(const QString& path) : m_file(path)
 {
+    // The new file would take the place of the FIFO or device the path
+    // leads to, through a link too.
+    CheckRegularFile(path);
     // Unbuffered, so that each write meets its own failure with the system's
     // reason. Buffered, the failure would surface in commit(), which misses an
     // error of its last flush and puts a cut-off file in place (QTBUG-75077).

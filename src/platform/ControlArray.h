@@ -32,9 +32,7 @@ public:
         return found->second;
     }
 
-    bool contains(int index) const { return m_members.count(index) != 0; }
     int count() const { return static_cast<int>(m_members.size()); }
-    const QString& name() const { return m_name; }
 
     // Members in ascending index order.
     auto begin() const { return m_members.begin(); }

@@ -35,7 +35,6 @@ public:
 
     // 0 for no limit.
     void setMaxTypedLength(int length) { m_maxTypedLength = length; }
-    int maxTypedLength() const { return m_maxTypedLength; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Form2.h"
+#include "WindowDesign.h"
 #include "core/CoordinateRules.h"
 #include "core/EnvelopeLayout.h"
 #include "core/RuntimeError.h"
@@ -32,10 +33,6 @@ using platform::TwipsToPixels;
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
-const QColor kRed(255, 0, 0);
-const QColor kSilver(192, 192, 192);
-
 struct PictureButtonDesign {
     int index;
     int left;
@@ -64,7 +61,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent)
                                              .border = platform::BorderStyle::None,
                                              .taskBarButton = true,
                                              .background = QColor(232, 232, 232),
-                                             .font = platform::MakeFont(kArial, 8.25),
+                                             .font = platform::MakeFont(kFaceName, 8.25),
                                          });
     // The closed envelope, drawn at 32 x 32, in the sizes desktops ask for
     // most.
@@ -114,7 +111,7 @@ void Form1::createFigures()
     line2->setObjectName(QStringLiteral("Line2"));
 
     const ShapeControl::Style addressFrame{.kind = ShapeControl::Kind::RoundedRectangle,
-                                           .fill = QColor(Qt::white),
+                                           .fill = kWhite,
                                            .border = kRed,
                                            .borderPixels = 1};
     auto* shape2 = new ShapeControl(addressFrame, this);
@@ -150,7 +147,7 @@ void Form1::createPictures()
     label2->setObjectName(QStringLiteral("Label2"));
     m_label3 = platform::MakeAutoSizeLabel(
         this, QString(), 1320, 4755,
-        {.colour = QColor(0, 0, 255), .font = platform::MakeFont(kArial, 6.75, true)});
+        {.colour = kBlue, .font = platform::MakeFont(kFaceName, 6.75, true)});
     m_label3->setObjectName(QStringLiteral("Label3"));
 }
 

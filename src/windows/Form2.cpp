@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "WindowDesign.h"
 #include "core/CoordinateRules.h"
 #include "core/EnvelopeFormat.h"
 #include "core/RuntimeError.h"
@@ -30,17 +31,14 @@ using platform::TwipsToPixels;
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 const QColor kBackground(224, 224, 224);
-const QColor kGrey(192, 192, 192);
-const QColor kRed(255, 0, 0);
 
 // Typing stops at three characters; a longer text set by the program stays.
 constexpr int kMaxTypedLength = 3;
 
 // Buttons fill their background with the button colour by default; these
 // controls take the window colour given here.
-void setBackground(QWidget& control, const QColor& colour)
+void SetBackground(QWidget& control, const QColor& colour)
 {
     QPalette palette = control.palette();
     palette.setColor(QPalette::Window, colour);
@@ -61,7 +59,7 @@ Form2::Form2(EnvelopeSettings& settings, QWidget* mainWindow)
                                              .border = platform::BorderStyle::FixedSingle,
                                              .taskBarButton = false,
                                              .background = kBackground,
-                                             .font = platform::MakeFont(kArial, 8.25),
+                                             .font = platform::MakeFont(kFaceName, 8.25),
                                          });
 
     createHeading();
@@ -96,7 +94,7 @@ void Form2::createHeading()
 {
     auto* label4 = platform::MakeAutoSizeLabel(
         this, QStringLiteral("Zelvo Commerciali"), 120, 120,
-        {.colour = kRed, .font = platform::MakeFont(kArial, 8.25, true)});
+        {.colour = kRed, .font = platform::MakeFont(kFaceName, 8.25, true)});
     label4->setObjectName(QStringLiteral("Label4"));
 
     auto* line1 = new platform::LineControl(TwipsToPixels(QPoint(1800, 240)),
@@ -134,7 +132,7 @@ void Form2::createCoordinateBoxes()
 void Form2::createFormatButtons()
 {
     auto* label1 = platform::MakeAutoSizeLabel(this, QStringLiteral("Tipo di Busta:"), 120, 720,
-                                               {.colour = QColor(0, 0, 255)});
+                                               {.colour = kBlue});
     label1->setObjectName(QStringLiteral("Label1"));
 
     struct Design {
@@ -152,7 +150,7 @@ void Form2::createFormatButtons()
         const int index = FirstIndex(design.format);
         auto* option = new QRadioButton(FormatCaption(design.format), this);
         option->setObjectName(QStringLiteral("Option1_%1").arg(index));
-        setBackground(*option, kBackground);
+        SetBackground(*option, kBackground);
         PlaceTwips(*option, 1320, design.top, design.width, 255);
         m_option1.add(index, option);
     }
@@ -180,22 +178,22 @@ void Form2::createDiagram()
     auto* frame1 = new QFrame(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setFrameShape(QFrame::NoFrame);
-    setBackground(*frame1, kGrey);
+    SetBackground(*frame1, kSilver);
     PlaceTwips(*frame1, 120, 2280, 2415, 1455);
 
     // From the bottom layer up. The envelope has the default look of a
     // figure: white inside, black outline.
-    auto* shape1 = new ShapeControl({.fill = QColor(Qt::white), .border = Qt::black}, frame1);
+    auto* shape1 = new ShapeControl({.fill = kWhite, .border = kBlack}, frame1);
     shape1->setObjectName(QStringLiteral("Shape1"));
     PlaceTwips(*shape1, 240, 480, 1335, 615);
-    auto* shape2 = new ShapeControl({.fill = kGrey, .border = Qt::black}, frame1);
+    auto* shape2 = new ShapeControl({.fill = kSilver, .border = kBlack}, frame1);
     shape2->setObjectName(QStringLiteral("Shape2"));
     PlaceTwips(*shape2, 360, 600, 255, 135);
-    auto* shape3 = new ShapeControl({.fill = kGrey, .border = Qt::black}, frame1);
+    auto* shape3 = new ShapeControl({.fill = kSilver, .border = kBlack}, frame1);
     shape3->setObjectName(QStringLiteral("Shape3"));
     PlaceTwips(*shape3, 1200, 840, 255, 135);
 
-    const platform::LabelStyle small{.colour = kRed, .font = platform::MakeFont(kArial, 6.75)};
+    const platform::LabelStyle small{.colour = kRed, .font = platform::MakeFont(kFaceName, 6.75)};
     auto* label6 = platform::MakeAutoSizeLabel(frame1, QStringLiteral("Mittente"), 240, 240, small);
     label6->setObjectName(QStringLiteral("Label6"));
     auto* label7 =
@@ -218,7 +216,7 @@ void Form2::createFooter()
         this,
         QStringLiteral("Le zelvo vanno inserite nella stampante dal lato pi\u00f9 corto e dalla "
                        "parte del destinatario."),
-        2640, 2280, 2415, 735, Qt::AlignLeft, {.font = platform::MakeFont(kArial, 8.25, true)});
+        2640, 2280, 2415, 735, Qt::AlignLeft, {.font = platform::MakeFont(kFaceName, 8.25, true)});
     label5->setObjectName(QStringLiteral("Label5"));
 
     // A graphical button: its picture above its caption on a light green face.

@@ -1,5 +1,6 @@
 #include "frm_info.h"
 
+#include "WindowDesign.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/WindowSettings.h"
@@ -17,7 +18,6 @@ using platform::PlaceTwips;
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 constexpr int kBlinkMilliseconds = 200;
 
 }  // namespace
@@ -30,7 +30,7 @@ frm_info::frm_info(QWidget* mainWindow) : m_mainWindow(mainWindow)
                                              .clientTwips = {5550, 3420},
                                              .border = platform::BorderStyle::None,
                                              .taskBarButton = false,
-                                             .background = QColor(0, 0, 0),
+                                             .background = kBlack,
                                          });
 
     // Created from the bottom layer up: the background picture first, so that
@@ -80,38 +80,34 @@ void frm_info::createLabels()
 {
     using platform::LabelStyle;
 
-    const QColor black(0, 0, 0);
-    const QColor red(255, 0, 0);
-
     auto* label1 = platform::MakeFixedLabel(
         this, QStringLiteral("Zelvo e Lettere — gruppo Zelvo"), 120, 120, 2175, 480,
-        Qt::AlignHCenter, LabelStyle{.colour = black, .font = MakeFont(kArial, 9.75, true)});
+        Qt::AlignHCenter, LabelStyle{.colour = kBlack, .font = MakeFont(kFaceName, 9.75, true)});
     label1->setObjectName(QStringLiteral("Label1"));
 
     auto* label2 = platform::MakeFixedLabel(
         this, QStringLiteral("Ufficio sviluppo, gruppo Zelvo"), 4080, 240, 1455, 450,
-        Qt::AlignHCenter, LabelStyle{.colour = black, .font = MakeFont(kArial, 6.75, true)});
+        Qt::AlignHCenter, LabelStyle{.colour = kBlack, .font = MakeFont(kFaceName, 6.75, true)});
     label2->setObjectName(QStringLiteral("Label2"));
 
-    auto* label3 =
-        platform::MakeAutoSizeLabel(this, QStringLiteral("tel. 000 000 0000"), 240, 840,
-                                    LabelStyle{.colour = red, .font = MakeFont(kArial, 9, true)});
+    auto* label3 = platform::MakeAutoSizeLabel(
+        this, QStringLiteral("tel. 000 000 0000"), 240, 840,
+        LabelStyle{.colour = kRed, .font = MakeFont(kFaceName, 9, true)});
     label3->setObjectName(QStringLiteral("Label3"));
 
     auto* label4 = platform::MakeAutoSizeLabel(
         this, QStringLiteral("e-mail:"), 3720, 2760,
-        LabelStyle{.colour = QColor(0, 192, 0), .font = MakeFont(kArial, 9.75, true)});
+        LabelStyle{.colour = QColor(0, 192, 0), .font = MakeFont(kFaceName, 9.75, true)});
     label4->setObjectName(QStringLiteral("Label4"));
 
     auto* label5 = platform::MakeAutoSizeLabel(
         this, QStringLiteral("zl@example.org"), 3720, 3000,
-        LabelStyle{.colour = QColor(0, 0, 255), .font = MakeFont(kArial, 9.75, true)});
+        LabelStyle{.colour = kBlue, .font = MakeFont(kFaceName, 9.75, true)});
     label5->setObjectName(QStringLiteral("Label5"));
 
-    auto* label8 = platform::MakeAutoSizeLabel(this, QStringLiteral("www.example.org"), 240, 2940,
-                                               LabelStyle{.colour = QColor(255, 255, 255),
-                                                          .font = MakeFont(kArial, 9.75, true),
-                                                          .background = red});
+    auto* label8 = platform::MakeAutoSizeLabel(
+        this, QStringLiteral("www.example.org"), 240, 2940,
+        LabelStyle{.colour = kWhite, .font = MakeFont(kFaceName, 9.75, true), .background = kRed});
     label8->setObjectName(QStringLiteral("Label8"));
 }
 
@@ -119,7 +115,7 @@ void frm_info::createButton()
 {
     m_command1 = new QPushButton(QStringLiteral("Torna"), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setFont(MakeFont(kArial, 6.75));
+    m_command1->setFont(MakeFont(kFaceName, 6.75));
     PlaceTwips(*m_command1, 240, 1080, 495, 255);
     connect(m_command1, &QPushButton::clicked, this, &frm_info::Command1_Click);
     // The only control that takes the focus: it holds it while the window is

@@ -2,8 +2,12 @@
 #include "core/RuntimeError.h"
 #include "core/SettingsFile.h"
 #include "support/FactorySettings.h"
+#include "support/FifoRelease.h"
 #include "support/FileSizeLimit.h"
+#include "support/PathIdentity.h"
 #include "support/PermissionChecks.h"
+#include "support/SpecialFiles.h"
+#include "support/UnprivilegedFileAccess.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,17 +21,25 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace zl;
 using zl::test::FactoryTexts;
 using zl::test::kFactoryBytes;
+using zl::test::kFifoAndDeviceCases;
 using zl::test::SettingsWithTexts;
+using zl::test::SpecialFile;
+using zl::test::SpecialFileCase;
 using zl::test::TextsOf;
 
 namespace {
 
-// The system's words for an error number, as the messages carry them.
-QString reason(int error)
+// The system's words for an error number, as the messages carry them; the
+// test's own, so that an empty text from the program's shows.
+QString Reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
@@ -87,7 +99,7 @@ struct ReadCase {
     QStringList expected;  // what the twelve boxes hold afterwards
 };
 
-QStringList withOld(QStringList texts)
+QStringList WithOld(QStringList texts)
 {
     while (texts.size() < 12) {
         texts.append(QStringLiteral("old"));
@@ -98,30 +110,30 @@ QStringList withOld(QStringList texts)
 TEST_F(SettingsFileTest, APresentFileIsReadLineByLineAndNotRewritten)
 {
     const ReadCase cases[] = {
-        {"empty", QByteArray(), withOld({})},
+        {"empty", QByteArray(), WithOld({})},
         {"five lines", "1\r\n2\r\n3\r\n4\r\n5\r\n",
-         withOld({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+         WithOld({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                   QStringLiteral("4"), QStringLiteral("5")})},
         {"twelve lines, the last without CR LF", kFactoryBytes.chopped(2), FactoryTexts()},
         {"spaces go, tabs stay", "  90  \r\n\t55\r\n295\t\r\n \t 145 \t \r\n   \r\n",
-         withOld({QStringLiteral("90"), QStringLiteral("\t55"), QStringLiteral("295\t"),
+         WithOld({QStringLiteral("90"), QStringLiteral("\t55"), QStringLiteral("295\t"),
                   QStringLiteral("\t 145 \t"), QString()})},
         {"a lone CR stays in its line", "1\r2\r\n3\r\r\n\r4\r\n5\r",
-         withOld({QStringLiteral("1\r2"), QStringLiteral("3\r"), QStringLiteral("\r4"),
+         WithOld({QStringLiteral("1\r2"), QStringLiteral("3\r"), QStringLiteral("\r4"),
                   QStringLiteral("5\r")})},
         {"a lone LF ends a line, as a file edited on Linux has it",
          "90\n55\n295\n145\n160\n50\n295\n145\n145\n50\n290\n150\n", FactoryTexts()},
         {"LF and CR LF mixed, spaces trimmed, the last line without an end", " 1 \n2\r\n\n3\r\n4",
-         withOld({QStringLiteral("1"), QStringLiteral("2"), QString(), QStringLiteral("3"),
+         WithOld({QStringLiteral("1"), QStringLiteral("2"), QString(), QStringLiteral("3"),
                   QStringLiteral("4")})},
         {"any text, whole", "\r\n1234\r\nabc def\r\n\xE8\xFF\r\n",
-         withOld(
+         WithOld(
              {QString(), QStringLiteral("1234"), QStringLiteral("abc def"), QStringLiteral("èÿ")})},
     };
     for (const auto& [name, bytes, expected] : cases) {
         SCOPED_TRACE(name);
         write(settingsPath(), bytes);
-        EnvelopeSettings settings = SettingsWithTexts(withOld({}));
+        EnvelopeSettings settings = SettingsWithTexts(WithOld({}));
 
         LoadSettings(folder(), settings);
 
@@ -212,9 +224,9 @@ TEST_F(SettingsFileTest, FailuresNameTheFileAndTheReason)
     write(folder() + QStringLiteral("plain"), "x");
     ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("d/ndrc.dll")));
     const FailureCase cases[] = {
-        {"folder missing", folder() + QStringLiteral("missing/"), reason(ENOENT)},
-        {"folder is a file", folder() + QStringLiteral("plain/"), reason(ENOTDIR)},
-        {"file is a folder", folder() + QStringLiteral("d/"), QStringLiteral("directory")},
+        {"folder missing", folder() + QStringLiteral("missing/"), Reason(ENOENT)},
+        {"folder is a file", folder() + QStringLiteral("plain/"), Reason(ENOTDIR)},
+        {"file is a folder", folder() + QStringLiteral("d/"), QStringLiteral("una cartella")},
     };
     for (const auto& [name, answer, why] : cases) {
         SCOPED_TRACE(name);
@@ -249,7 +261,7 @@ TEST_F(SettingsFileTest, AnUnreadableFileStopsTheLoad)
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
         EXPECT_TRUE(error.message().contains(settingsPath())) << error.what();
-        EXPECT_TRUE(error.message().contains(reason(EACCES))) << error.what();
+        EXPECT_TRUE(error.message().contains(Reason(EACCES))) << error.what();
     }
 }
 
@@ -274,7 +286,7 @@ protected:
         } catch (const RuntimeError& thrown) {
             EXPECT_EQ(thrown.kind(), RuntimeError::Kind::File);
             EXPECT_TRUE(thrown.message().contains(settingsPath())) << thrown.what();
-            EXPECT_TRUE(thrown.message().contains(reason(error))) << thrown.what();
+            EXPECT_TRUE(thrown.message().contains(Reason(error))) << thrown.what();
         }
     }
 
@@ -313,6 +325,112 @@ TEST_F(FailedSaveTest, WhenTheDiskFillsHalfWay)
         expectFileError([this] { WriteFactorySettings(settingsPath()); }, EFBIG);
     }
     expectPreviousFileWhole();
+}
+
+// A settings path that leads to something other than a regular file: at the
+// start and on "Torna" alike, it is reported and left as it was.
+class SpecialFileTest : public SettingsFileTest {
+protected:
+    void SetUp() override
+    {
+        SettingsFileTest::SetUp();
+        // Open to others, so that the load and the save can run as nobody.
+        ASSERT_TRUE(QFile::setPermissions(m_root.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    }
+
+    // A folder of the case's own, which others may write too: run as nobody,
+    // a save could still put a file in the place of what the path leads to
+    // there, and the test would see it.
+    QString caseFolder(int index) const
+    {
+        const QString path = folder() + QString::number(index);
+        EXPECT_TRUE(QDir().mkdir(path));
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+        return path + u'/';
+    }
+    static QStringList entriesOf(const QString& path)
+    {
+        return QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                    QDir::NoDotAndDotDot);
+    }
+    // The message of the file error that action throws; empty when it throws
+    // none.
+    static QString fileError(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
+            return error.message();
+        }
+        ADD_FAILURE() << "no error";
+        return {};
+    }
+};
+
+TEST_F(SpecialFileTest, IsReportedNamingItAndNeitherReadNorReplaced)
+{
+    std::vector<SpecialFileCase> cases(std::begin(kFifoAndDeviceCases),
+                                       std::end(kFifoAndDeviceCases));
+    cases.push_back({"a socket", SpecialFile::Socket, "un socket"});
+    cases.push_back({"a folder", SpecialFile::Folder, "una cartella"});
+    for (int index = 0; index < static_cast<int>(cases.size()); ++index) {
+        const SpecialFileCase& special = cases[static_cast<std::size_t>(index)];
+        SCOPED_TRACE(special.name);
+        const QString answer = caseFolder(index);
+        const QString path = answer + QStringLiteral("ndrc.dll");
+        ASSERT_NO_FATAL_FAILURE(MakeSpecialFile(special.file, path));
+        const PathIdentity before = PathIdentity::Of(path);
+        const QStringList entries = entriesOf(answer);
+        const QString target = LinkTarget(special.file, path);
+
+        for (const bool saving : {false, true}) {
+            SCOPED_TRACE(saving ? "save" : "load");
+            EnvelopeSettings settings = SettingsWithTexts(WithOld({}));
+            const FifoRelease release(path);
+            const QString message = fileError([&] {
+                const UnprivilegedFileAccess nobody;
+                saving ? SaveSettings(settings, answer) : LoadSettings(answer, settings);
+            });
+            EXPECT_FALSE(release.released()) << "waited on the FIFO";
+
+            EXPECT_TRUE(message.contains(u'«' + path + u'»')) << qPrintable(message);
+            EXPECT_TRUE(message.contains(QString::fromUtf8(special.kind))) << qPrintable(message);
+            if (!target.isEmpty()) {
+                EXPECT_TRUE(message.contains(u'«' + target + u'»')) << qPrintable(message);
+            }
+            EXPECT_EQ(TextsOf(settings), WithOld({})) << "nothing was read";
+            EXPECT_EQ(PathIdentity::Of(path), before);
+            EXPECT_EQ(entriesOf(answer), entries) << "nothing was left beside it";
+        }
+    }
+}
+
+TEST_F(SpecialFileTest, ALinkIsFollowedToItsFileOrToWhereTheFileIsMissing)
+{
+    const QString path = settingsPath();
+    const QString target = folder() + QStringLiteral("target");
+    ASSERT_TRUE(QFile::link(target, path));
+    const PathIdentity link = PathIdentity::Of(path);
+
+    // Dangling: the factory file goes where the link leads.
+    EnvelopeSettings settings;
+    LoadSettings(folder(), settings);
+    EXPECT_EQ(read(target), kFactoryBytes);
+    EXPECT_EQ(TextsOf(settings), FactoryTexts());
+
+    // To a file: read through the link, and saved through it.
+    write(target, "1\r\n2\r\n");
+    LoadSettings(folder(), settings);
+    EXPECT_EQ(settings.texts[1], QStringLiteral("2"));
+    EXPECT_EQ(read(target), "1\r\n2\r\n");
+    SaveSettings(SettingsWithTexts(FactoryTexts()), folder());
+    EXPECT_EQ(read(target), kFactoryBytes);
+
+    EXPECT_EQ(PathIdentity::Of(path).linkTarget, link.linkTarget);
+    EXPECT_EQ(PathIdentity::Of(path).entryInode, link.entryInode) << "the link stays";
 }
 
 }  // namespace

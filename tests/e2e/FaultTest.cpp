@@ -1,7 +1,9 @@
 #include "EndToEndTest.h"
 #include "Places.h"
 #include "PrintedEnvelope.h"
+#include "support/PathIdentity.h"
 #include "support/SilentListener.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,6 +63,39 @@ TEST_F(FaultTest, ThirteenLineSettingsFileEndsTheStartWithAReportAndNoMainWindow
     ASSERT_TRUE(m_program->waitForExit());
     EXPECT_NE(m_program->exitCode(), 0);
     EXPECT_EQ(settingsBytes(), thirteen) << "the file is left as it was";
+}
+
+TEST_F(FaultTest, ASettingsPathThatIsAFifoEndsTheStartWithAReportAndIsLeftAsItWas)
+{
+    // The program runs as root here: a link to a device is left to the
+    // window tests, which can keep a save that went wrong away from /dev.
+    const QString folder = QFileInfo(settingsPath()).path();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const zl::test::SpecialFileCase& special :
+         {zl::test::kFifoAndDeviceCases[0], zl::test::kFifoAndDeviceCases[1]}) {
+        SCOPED_TRACE(special.name);
+        QFile::remove(settingsPath());
+        QFile::remove(zl::test::FifoBeside(settingsPath()));
+        ASSERT_NO_FATAL_FAILURE(zl::test::MakeSpecialFile(special.file, settingsPath()));
+        const PathIdentity before = PathIdentity::Of(settingsPath());
+
+        startProgram();
+        const QString report = waitForReport();
+        ASSERT_FALSE(report.isEmpty()) << m_program->errors().toStdString();
+        screenshot(QStringLiteral("report-") + (special.file == zl::test::SpecialFile::Fifo
+                                                    ? QStringLiteral("fifo")
+                                                    : QStringLiteral("link")));
+        EXPECT_TRUE(mainWindow().isEmpty());
+        const QString errors = m_program->errors();
+        EXPECT_TRUE(errors.contains(u'«' + settingsPath() + u'»')) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(special.kind))) << errors.toStdString();
+
+        dismissReport(report);
+        ASSERT_TRUE(m_program->waitForExit());
+        EXPECT_NE(m_program->exitCode(), 0);
+        EXPECT_EQ(PathIdentity::Of(settingsPath()), before);
+        m_program.reset();
+    }
 }
 
 struct FolderCase {

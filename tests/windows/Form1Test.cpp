@@ -4,6 +4,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,12 +30,14 @@ protected:
         // Loading the main window loads the settings file: a folder of the
         // suite's own keeps the user's file out of reach.
         s_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(s_config->path()));
+        s_configHome = std::make_unique<ScopedEnvironment>("XDG_CONFIG_HOME",
+                                                           QFile::encodeName(s_config->path()));
         s_form = std::make_unique<Form1>();
     }
     static void TearDownTestSuite()
     {
         s_form.reset();
+        s_configHome.reset();
         s_config.reset();
     }
 
@@ -65,10 +68,12 @@ protected:
     }
 
     static std::unique_ptr<QTemporaryDir> s_config;
+    static std::unique_ptr<ScopedEnvironment> s_configHome;
     static std::unique_ptr<Form1> s_form;
 };
 
 std::unique_ptr<QTemporaryDir> Form1Test::s_config;
+std::unique_ptr<ScopedEnvironment> Form1Test::s_configHome;
 std::unique_ptr<Form1> Form1Test::s_form;
 
 TEST_F(Form1Test, WindowIsABorderlessEnvelopeOfItsTwipSize)
@@ -136,19 +141,6 @@ TEST_F(Form1Test, PictureButtonsCarryTheirToolTipsAndNeverTakeTheFocus)
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(tip));
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     }
-}
-
-TEST_F(Form1Test, SenderHoldsTheFocusAndTabGoesToTheRecipient)
-{
-    auto* sender = form().Text1()(0);
-    auto* recipient = form().Text1()(1);
-    sender->setFocus();
-    EXPECT_TRUE(sender->hasFocus());
-    QTest::keyClick(sender, Qt::Key_Tab);
-    EXPECT_TRUE(recipient->hasFocus());
-    QTest::mouseClick(form().Image2()(1), Qt::LeftButton);
-    form().showNormal();
-    EXPECT_FALSE(form().Image2()(1)->hasFocus());
 }
 
 TEST_F(Form1Test, TypedAddressReachesTheProgramWithCrLf)

@@ -4,8 +4,11 @@
 #include "platform/ShapeControl.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
+#include "support/FifoRelease.h"
 #include "support/FileSizeLimit.h"
 #include "support/MessageBoxWatcher.h"
+#include "support/PathIdentity.h"
+#include "support/UnprivilegedFileAccess.h"
 
 #include <QFrame>
 #include <QInputMethodEvent>
@@ -26,12 +29,12 @@ struct Key {
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
-void press(QWidget* target, const Key& key)
+void Press(QWidget* target, const Key& key)
 {
     QTest::sendKeyEvent(QTest::Click, target, key.key, QString::fromUtf8(key.text), key.modifiers);
 }
 
-void commit(QWidget* target, const QString& text)
+void Commit(QWidget* target, const QString& text)
 {
     QInputMethodEvent event;
     event.setCommitString(text);
@@ -209,12 +212,12 @@ TEST_F(Form2Test, TypedCharactersOtherThanDigitsChangeNothing)
     zl::platform::TextBox* target = box(5);
     retype(target, QStringLiteral("12"));
     for (const Key& key : keys) {
-        press(target, key);
+        Press(target, key);
         EXPECT_EQ(target->text(), QStringLiteral("12")) << key.name;
         EXPECT_EQ(target->cursorPosition(), 2) << key.name;
     }
     // Nor through an input method.
-    commit(target, QStringLiteral("\u00e8x-"));
+    Commit(target, QStringLiteral("\u00e8x-"));
     EXPECT_EQ(target->text(), QStringLiteral("12"));
 
     // Enter and Esc did not click "Torna", in a box or on the button itself.
@@ -243,7 +246,7 @@ TEST_F(Form2Test, DigitsAreTypedUpToTheThird)
 
     // Digits from an input method pass too, one character at a time.
     retype(target, QString());
-    commit(target, QStringLiteral("4a56"));
+    Commit(target, QStringLiteral("4a56"));
     EXPECT_EQ(target->text(), QStringLiteral("456"));
 }
 
@@ -255,7 +258,7 @@ TEST_F(Form2Test, BackspaceDeletesAsUsual)
     EXPECT_EQ(target->text(), QStringLiteral("12"));
 
     // Ctrl+H types code 8 where the system sends it so: it acts as Backspace.
-    press(target, {"Ctrl+H", Qt::Key_H, "\b", Qt::ControlModifier});
+    Press(target, {"Ctrl+H", Qt::Key_H, "\b", Qt::ControlModifier});
     EXPECT_EQ(target->text(), QStringLiteral("1"));
 
     target->selectAll();
@@ -271,7 +274,7 @@ TEST_F(Form2Test, ArrowsHomeEndAndDeleteKeepTheirUsualEffect)
     QTest::keyClick(target, Qt::Key_Home);
     EXPECT_EQ(target->cursorPosition(), 0);
     // Delete comes with code 127 on X11; it still deletes forward.
-    press(target, {"Delete", Qt::Key_Delete, "\x7f"});
+    Press(target, {"Delete", Qt::Key_Delete, "\x7f"});
     EXPECT_EQ(target->text(), QStringLiteral("23"));
     QTest::keyClick(target, Qt::Key_Right);
     QTest::keyClick(target, '4');
@@ -367,15 +370,44 @@ TEST_F(Form2Test, FailedSaveIsReportedAndTornaStillGoesBackWithTheTypedValuesInU
     EXPECT_FALSE(form2().isVisible());
 }
 
+TEST_F(Form2Test, TornaOnASettingsPathThatIsNoFileReportsItAndLeavesItAsItWas)
+{
+    for (const auto& [name, file, kind] : zl::test::kFifoAndDeviceCases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(putSpecialFile(file));
+        const PathIdentity before = PathIdentity::Of(settingsPath());
+        retype(box(0), QStringLiteral("7"));
+        MessageBoxWatcher watcher;
+        {
+            const FifoRelease release(settingsPath());
+            const UnprivilegedFileAccess nobody;
+            clickTorna();
+            EXPECT_FALSE(release.released()) << "Torna waited on the FIFO";
+        }
+
+        ASSERT_EQ(watcher.count(), 1);
+        const QString report = watcher.texts().value(0);
+        EXPECT_TRUE(report.contains(u'«' + settingsPath() + u'»')) << qPrintable(report);
+        EXPECT_TRUE(report.contains(QString::fromUtf8(kind))) << qPrintable(report);
+        EXPECT_TRUE(report.contains(QStringLiteral("resta com'era"))) << qPrintable(report);
+        EXPECT_EQ(PathIdentity::Of(settingsPath()), before);
+        EXPECT_FALSE(form2().isVisible());
+        EXPECT_TRUE(form1().isVisible());
+        EXPECT_EQ(form1().settings().texts[0], QStringLiteral("7")) << "the value is in use";
+        ASSERT_NO_FATAL_FAILURE(openSetup());
+    }
+}
+
 TEST_F(Form2Test, TornaSavesIntoTheSettingsFolderAsItIsNow)
 {
     // The folder is looked up anew at every "Torna".
     QTemporaryDir other;
     ASSERT_TRUE(other.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(other.path()));
-    retype(box(2), QStringLiteral("1"));
-    clickTorna();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    {
+        const ScopedEnvironment elsewhere("XDG_CONFIG_HOME", QFile::encodeName(other.path()));
+        retype(box(2), QStringLiteral("1"));
+        clickTorna();
+    }
 
     QFile moved(other.path() + QStringLiteral("/zelvo-e-lettere/ndrc.dll"));
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));

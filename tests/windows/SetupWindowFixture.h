@@ -3,6 +3,8 @@
 #include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/FactorySettings.h"
+#include "support/ScopedEnvironment.h"
+#include "support/SpecialFiles.h"
 #include "windows/Form1.h"
 #include "windows/Form2.h"
 
@@ -22,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using zl::test::FactoryTexts;
 using zl::test::kFactoryBytes;
 
@@ -31,12 +35,7 @@ using zl::test::kFactoryBytes;
 // first time.
 class SetupWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_config.isValid());
-        // Read by the settings folder's lookup each time a settings path is built.
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
-    }
+    void SetUp() override { ASSERT_TRUE(m_config.isValid()); }
 
     void TearDown() override { m_form1.reset(); }
 
@@ -52,6 +51,21 @@ protected:
         QFile file(settingsPath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // Something other than a regular file at the settings path, in place of
+    // whatever stood there. The program may run as nobody meanwhile: it can
+    // reach the settings folder and write in it, so that a save that went
+    // wrong there would show.
+    void putSpecialFile(zl::test::SpecialFile file) const
+    {
+        const QString folder = m_config.path() + QStringLiteral("/zelvo-e-lettere");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(m_config.path()).constData(), 0711), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QFile::remove(settingsPath());
+        QFile::remove(zl::test::FifoBeside(settingsPath()));
+        ASSERT_NO_FATAL_FAILURE(zl::test::MakeSpecialFile(file, settingsPath()));
     }
 
     QByteArray settingsBytes() const
@@ -118,5 +132,7 @@ protected:
     }
 
     QTemporaryDir m_config;
+    // Read by the settings folder's lookup each time a settings path is built.
+    ScopedEnvironment m_configHome{"XDG_CONFIG_HOME", QFile::encodeName(m_config.path())};
     std::unique_ptr<zl::Form1> m_form1;
 };

@@ -2,6 +2,9 @@
 #include "core/CoordinateRules.h"
 #include "core/RuntimeError.h"
 #include "platform/MultiLineTextBox.h"
+#include "support/FifoRelease.h"
+#include "support/PathIdentity.h"
+#include "support/UnprivilegedFileAccess.h"
 
 #include <algorithm>
 
@@ -9,7 +12,15 @@ using namespace zl;
 
 namespace {
 
-bool anyWindowVisible()
+// Types the characters as keys sent to the window, not to one of its controls.
+void TypeInto(QWindow* window, const char* keys)
+{
+    for (const char* key = keys; *key != '\0'; ++key) {
+        QTest::keyClick(window, *key);
+    }
+}
+
+bool AnyWindowVisible()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
@@ -20,7 +31,7 @@ bool anyWindowVisible()
 
 using StartUpTest = SetupWindowTest;
 
-TEST_F(StartUpTest, StartWritesTheFactoryFileAndLoadsItBehindTheHiddenSetupWindow)
+TEST_F(StartUpTest, FirstStartWritesTheFactoryFileAndLoadsItBeforeAnySetupWindowIsBuilt)
 {
     ASSERT_NO_FATAL_FAILURE(start());
 
@@ -33,6 +44,29 @@ TEST_F(StartUpTest, StartWritesTheFactoryFileAndLoadsItBehindTheHiddenSetupWindo
     ASSERT_NO_FATAL_FAILURE(openSetup());
     EXPECT_EQ(boxTexts(), FactoryTexts());
     EXPECT_TRUE(option(0)->isChecked());
+}
+
+TEST_F(StartUpTest, KeysTypedRightAfterTheStartGoToTheSenderAndTabMovesToTheRecipient)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    // Keys as the window system hands them to the window, with no click to
+    // choose a box first.
+    QWindow* window = form1().windowHandle();
+    ASSERT_NE(window, nullptr);
+    TypeInto(window, "Mario");
+    QTest::keyClick(window, Qt::Key_Tab);
+    TypeInto(window, "Anna");
+
+    EXPECT_EQ(form1().Text1()(0)->text(), QStringLiteral("Mario"));
+    EXPECT_EQ(form1().Text1()(1)->text(), QStringLiteral("Anna"));
+    EXPECT_TRUE(form1().Text1()(1)->hasFocus());
+
+    // A click on a picture button leaves the focus where it was.
+    QTest::mouseClick(form1().Image2()(Form1::Minimise), Qt::LeftButton);
+    form1().showNormal();
+    EXPECT_FALSE(form1().Image2()(Form1::Minimise)->hasFocus());
+    TypeInto(window, "!");
+    EXPECT_EQ(form1().Text1()(1)->text(), QStringLiteral("Anna!"));
 }
 
 TEST_F(StartUpTest, StartReadsAnExistingFileWithoutWritingIt)
@@ -64,8 +98,33 @@ TEST_F(StartUpTest, AThirteenLineFileEndsTheStartBeforeAnyWindowShows)
         EXPECT_EQ(error.kind(), RuntimeError::Kind::ControlArrayIndex);
         EXPECT_TRUE(error.message().contains(settingsPath())) << qPrintable(error.message());
     }
-    EXPECT_FALSE(anyWindowVisible());
+    EXPECT_FALSE(AnyWindowVisible());
     EXPECT_EQ(settingsBytes(), bytes);
+}
+
+TEST_F(StartUpTest, ASettingsPathThatIsNoFileEndsTheStartAndIsLeftAsItWas)
+{
+    for (const auto& [name, file, kind] : zl::test::kFifoAndDeviceCases) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(putSpecialFile(file));
+        const PathIdentity before = PathIdentity::Of(settingsPath());
+
+        const FifoRelease release(settingsPath());
+        try {
+            const UnprivilegedFileAccess nobody;
+            Form1 form;
+            ADD_FAILURE() << "the start went on";
+        } catch (const RuntimeError& error) {
+            EXPECT_EQ(error.kind(), RuntimeError::Kind::File);
+            EXPECT_TRUE(error.message().contains(u'«' + settingsPath() + u'»'))
+                << qPrintable(error.message());
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(kind)))
+                << qPrintable(error.message());
+        }
+        EXPECT_FALSE(release.released()) << "the start waited on the FIFO";
+        EXPECT_FALSE(AnyWindowVisible());
+        EXPECT_EQ(PathIdentity::Of(settingsPath()), before);
+    }
 }
 
 TEST_F(StartUpTest, SetupButtonSwapsTheWindowsAndTornaBringsBackTheAddresses)

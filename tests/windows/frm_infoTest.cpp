@@ -4,10 +4,12 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
+#include "support/ScopedEnvironment.h"
 #include "windows/Form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,21 +37,21 @@ constexpr int kBlinkMs = 200;
 
 // The earliest time from opening of the given tick: coarse timers may fire up
 // to 5 % of the interval early.
-constexpr qint64 earliestTickMs(int tick)
+constexpr qint64 EarliestTickMs(int tick)
 {
     return qint64{tick} * kBlinkMs - kBlinkMs / 10;
 }
 constexpr int kWaitMs = 5000;
 
 template <typename T = QWidget>
-T* control(QWidget* window, const char* name)
+T* FindControl(QWidget* window, const char* name)
 {
     auto* found = window->findChild<T*>(QLatin1String(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
 
-bool isCentredOnItsScreen(const QWidget& window)
+bool IsCentredOnItsScreen(const QWidget& window)
 {
     const QPoint offset = window.frameGeometry().center() - window.screen()->geometry().center();
     return offset.manhattanLength() <= 1;
@@ -145,7 +147,7 @@ protected:
     template <typename T = QWidget>
     T* child(const char* name)
     {
-        return control<T>(m_info, name);
+        return FindControl<T>(m_info, name);
     }
 
     QWidget m_main;
@@ -162,7 +164,7 @@ TEST_F(InfoWindowTest, OpensBorderlessBlackAndCentredWithoutTaskBarButton)
     EXPECT_EQ(m_info->minimumSize(), m_info->maximumSize());
     EXPECT_EQ(m_info->palette().color(QPalette::Window), QColor(0, 0, 0));
     EXPECT_TRUE(m_info->autoFillBackground());
-    EXPECT_TRUE(isCentredOnItsScreen(*m_info))
+    EXPECT_TRUE(IsCentredOnItsScreen(*m_info))
         << m_info->geometry().x() << "," << m_info->geometry().y();
 }
 
@@ -286,8 +288,8 @@ TEST_F(InfoWindowTest, PatchesBlinkTogetherFromTheFirstTick)
     }
     // A late tick shortens the gap to the next one, which keeps to the
     // schedule: so each tick is checked against its own time from opening.
-    EXPECT_GE(ticks[0].elapsedMs, earliestTickMs(1)) << "the first tick comes one interval after";
-    EXPECT_GE(ticks[1].elapsedMs, earliestTickMs(2));
+    EXPECT_GE(ticks[0].elapsedMs, EarliestTickMs(1)) << "the first tick comes one interval after";
+    EXPECT_GE(ticks[1].elapsedMs, EarliestTickMs(2));
 }
 
 TEST_F(InfoWindowTest, TornaLeavesTheWindowBeforeShowingTheMainWindow)
@@ -382,12 +384,14 @@ protected:
         // The main window reads its settings from the configuration folder:
         // one of this run's own, never the user's.
         s_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", s_config->path().toLocal8Bit());
+        s_configHome = std::make_unique<ScopedEnvironment>("XDG_CONFIG_HOME",
+                                                           QFile::encodeName(s_config->path()));
         s_form = std::make_unique<Form1>();
     }
     static void TearDownTestSuite()
     {
         s_form.reset();
+        s_configHome.reset();
         s_config.reset();
     }
 
@@ -425,10 +429,12 @@ protected:
     static Form1& form() { return *s_form; }
 
     static std::unique_ptr<QTemporaryDir> s_config;
+    static std::unique_ptr<ScopedEnvironment> s_configHome;
     static std::unique_ptr<Form1> s_form;
 };
 
 std::unique_ptr<QTemporaryDir> InfoFromMainWindowTest::s_config;
+std::unique_ptr<ScopedEnvironment> InfoFromMainWindowTest::s_configHome;
 std::unique_ptr<Form1> InfoFromMainWindowTest::s_form;
 
 TEST_F(InfoFromMainWindowTest, InfoButtonSwapsTheMainWindowForTheCredits)
@@ -437,7 +443,7 @@ TEST_F(InfoFromMainWindowTest, InfoButtonSwapsTheMainWindowForTheCredits)
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(form().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(info));
-    EXPECT_EQ(QApplication::focusWidget(), control(info, "Command1"));
+    EXPECT_EQ(QApplication::focusWidget(), FindControl(info, "Command1"));
 }
 
 TEST_F(InfoFromMainWindowTest, EscBringsBackTheMainWindowWithItsAddresses)
@@ -448,7 +454,7 @@ TEST_F(InfoFromMainWindowTest, EscBringsBackTheMainWindowWithItsAddresses)
     frm_info* info = clickInfo();
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(info));
-    QTest::keyClick(control(info, "Command1"), Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(FindControl(info, "Command1"), Qt::Key_Escape, Qt::ShiftModifier);
     EXPECT_FALSE(info->isVisible());
     EXPECT_TRUE(form().isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
@@ -466,20 +472,20 @@ TEST_F(InfoFromMainWindowTest, SecondOpeningStartsAgainFromTheDesignValues)
     TickRecorder firstTicks;
     firstTicks.watch(first);
     ASSERT_TRUE(firstTicks.waitForTicks(1));
-    ASSERT_FALSE(control(first, "Image5")->isVisible());
+    ASSERT_FALSE(FindControl(first, "Image5")->isVisible());
     first->move(first->pos() + QPoint(40, 30));
-    QTest::mouseClick(control(first, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(FindControl(first, "Command1"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kWaitMs));
 
     TickRecorder secondTicks;
     frm_info* second = clickInfo();
     ASSERT_NE(second, nullptr);
     secondTicks.watch(second);
-    EXPECT_TRUE(isCentredOnItsScreen(*second));
-    EXPECT_TRUE(control(second, "Image5")->isVisible());
-    EXPECT_TRUE(control(second, "Image6")->isVisible());
+    EXPECT_TRUE(IsCentredOnItsScreen(*second));
+    EXPECT_TRUE(FindControl(second, "Image5")->isVisible());
+    EXPECT_TRUE(FindControl(second, "Image6")->isVisible());
     ASSERT_TRUE(secondTicks.waitForTicks(1));
     EXPECT_FALSE(secondTicks.ticks()[0].image5Visible);
     EXPECT_FALSE(secondTicks.ticks()[0].image6Visible);
-    EXPECT_GE(secondTicks.ticks()[0].elapsedMs, earliestTickMs(1));
+    EXPECT_GE(secondTicks.ticks()[0].elapsedMs, EarliestTickMs(1));
 }
