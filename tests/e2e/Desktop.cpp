@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
@@ -148,7 +149,7 @@ bool Desktop::setClipboard(const QString& text)
     // here; by default it would leave for the background and outlive the test.
     m_clipboardOwner = std::make_unique<QProcess>();
     setDisplay(*m_clipboardOwner, m_display);
-    m_clipboardOwner->setStandardOutputFile(QProcess::nullDevice());
+    m_clipboardOwner->setProcessChannelMode(QProcess::MergedChannels);
     m_clipboardOwner->start(
         QStringLiteral("xclip"),
         {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
@@ -162,15 +163,44 @@ bool Desktop::setClipboard(const QString& text)
     m_clipboardOwner->closeWriteChannel();
     // It owns the clipboard once it has read the text to its end.
     const QDeadlineTimer deadline(5000);
-    do {
-        if (runTool(m_display, QStringLiteral("xclip"),
-                    {QStringLiteral("-o"), QStringLiteral("-selection"),
-                     QStringLiteral("clipboard")}) == bytes) {
-            return true;
+    while (runTool(m_display, QStringLiteral("xclip"),
+                   {QStringLiteral("-o"), QStringLiteral("-selection"),
+                    QStringLiteral("clipboard")}) != bytes) {
+        if (deadline.hasExpired()) {
+            return false;
         }
         QThread::msleep(20);
-    } while (!deadline.hasExpired());
-    return false;
+    }
+    // The text read back just now is the first handed out.
+    return waitForClipboardHandedOut(1, 5000);
+}
+
+bool Desktop::waitUntilClipboardTaken(int timeoutMs)
+{
+    return m_clipboardOwner && waitForClipboardHandedOut(2, timeoutMs);
+}
+
+bool Desktop::waitForClipboardHandedOut(int times, int timeoutMs)
+{
+    // xclip says "Waiting for selection request number N" before the Nth
+    // request for its text; a request for the list of formats goes untold.
+    static const QRegularExpression request(QStringLiteral("request number (\\d+)"));
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        m_clipboardOwnerOutput += m_clipboardOwner->readAll();
+        int handedOut = 0;
+        for (const QRegularExpressionMatch& told :
+             request.globalMatch(QString::fromLatin1(m_clipboardOwnerOutput))) {
+            handedOut = told.captured(1).toInt() - 1;
+        }
+        if (handedOut >= times) {
+            return true;
+        }
+        if (deadline.hasExpired() || m_clipboardOwner->state() != QProcess::Running) {
+            return false;
+        }
+        m_clipboardOwner->waitForReadyRead(int(deadline.remainingTime()));
+    }
 }
 
 void Desktop::endClipboardOwner()
@@ -180,4 +210,5 @@ void Desktop::endClipboardOwner()
         m_clipboardOwner->waitForFinished();
         m_clipboardOwner.reset();
     }
+    m_clipboardOwnerOutput.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -42,13 +43,21 @@ public:
     // xclip of its own serves it until the next text or the desktop's end.
     // False when the clipboard does not give the text back.
     bool setClipboard(const QString& text);
+    // Waits until a program has taken the text from the clipboard, as a paste
+    // does; false when none did within the time. A program acts on keys some
+    // time after they are sent: a new text put there meanwhile would be the
+    // one pasted.
+    bool waitUntilClipboardTaken(int timeoutMs = 10000);
 
 private:
     QString xdotool(const QStringList& arguments) const;
     // The xdotool arguments that move the pointer there and wait for it.
     QStringList moveTo(QPoint screen) const;
+    // Waits until xclip has handed its text out that many times in all.
+    bool waitForClipboardHandedOut(int times, int timeoutMs);
     void endClipboardOwner();
 
     QString m_display;
     std::unique_ptr<QProcess> m_clipboardOwner;
+    QByteArray m_clipboardOwnerOutput;
 };

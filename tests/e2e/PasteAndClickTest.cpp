@@ -37,6 +37,7 @@ protected:
         click(window, box);
         m_desktop.key(QStringLiteral("ctrl+a"));
         m_desktop.key(QStringLiteral("ctrl+v"));
+        ASSERT_TRUE(m_desktop.waitUntilClipboardTaken()) << "the program did not paste";
     }
 };
 
