@@ -1,30 +1,55 @@
 #include "MultiLineTextBox.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
-
-#include <algorithm>
 
 namespace zl::platform {
 
 namespace {
 
-// The character format property that marks a stand-in with the code of the
-// character it stands for.
-constexpr int kStandsFor = QTextFormat::UserProperty + 1;
+// The document holds each line of the box as a block; in text, a block break
+// is the paragraph separator.
+constexpr QChar kBlockBreak = QChar::ParagraphSeparator;
 
-QChar standInFor(QChar character)
+// The characters that the box's layout shows as a line break: besides LF, CR
+// and the two separators, the frame marks that the document itself turns into
+// a block break.
+bool IsLineEnd(QChar character)
 {
-    return character == u'\r' ? QChar(0x240D) : QChar(0x240A);
+    switch (character.unicode()) {
+        case u'\n':
+        case u'\r':
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+        case 0xFDD0:
+        case 0xFDD1:
+            return true;
+        default:
+            return false;
+    }
 }
 
-bool isStandIn(QChar character)
+// Gives each line end of the text, CR LF being one, as a block break.
+QString ReplaceLineEnds(const QString& text)
 {
-    return character == QChar(0x240D) || character == QChar(0x240A);
+    QString replaced;
+    replaced.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsLineEnd(text.at(i))) {
+            replaced += text.at(i);
+            continue;
+        }
+        if (text.at(i) == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
+            ++i;
+        }
+        replaced += kBlockBreak;
+    }
+    return replaced;
 }
 
 }  // namespace
@@ -47,106 +72,47 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
 
 QString MultiLineTextBox::text() const
 {
-    return textBetween(0, document()->characterCount() - 1);
+    // The raw text keeps no-break spaces, which toPlainText() turns into spaces.
+    return document()->toRawText().replace(kBlockBreak, QStringLiteral("\r\n"));
 }
 
 void MultiLineTextBox::setText(const QString& text)
 {
-    // A text set by the program starts the box afresh, with nothing to undo.
-    const bool undo = isUndoRedoEnabled();
-    setUndoRedoEnabled(false);
-    clear();
-    QTextCursor cursor(document());
-    insertExact(cursor, text);
-    setUndoRedoEnabled(undo);
-}
-
-QString MultiLineTextBox::textBetween(int from, int to) const
-{
-    QString text;
-    for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
-         block = block.next()) {
-        if (block.position() > from) {
-            text += QStringLiteral("\r\n");
-        }
-        for (auto fragments = block.begin(); !fragments.atEnd(); ++fragments) {
-            const QTextFragment fragment = fragments.fragment();
-            const int start = std::max(from, fragment.position());
-            const int end = std::min(to, fragment.position() + fragment.length());
-            if (start >= end) {
-                continue;
-            }
-            QString piece = fragment.text().mid(start - fragment.position(), end - start);
-            const QVariant standsFor = fragment.charFormat().property(kStandsFor);
-            if (standsFor.isValid()) {
-                const QChar original(static_cast<char16_t>(standsFor.toInt()));
-                for (QChar& character : piece) {
-                    if (isStandIn(character)) {
-                        character = original;
-                    }
-                }
-            }
-            text += piece;
-        }
-    }
-    return text;
-}
-
-void MultiLineTextBox::insertExact(QTextCursor& cursor, const QString& text)
-{
-    QTextCharFormat plain = cursor.charFormat();
-    plain.clearProperty(kStandsFor);
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    for (qsizetype line = 0; line < lines.size(); ++line) {
-        if (line > 0) {
-            cursor.insertBlock();
-        }
-        QString run;
-        for (const QChar character : lines.at(line)) {
-            if (character != u'\r' && character != u'\n') {
-                run += character;
-                continue;
-            }
-            cursor.insertText(run, plain);
-            run.clear();
-            QTextCharFormat marked = plain;
-            marked.setProperty(kStandsFor, int(character.unicode()));
-            cursor.insertText(QString(standInFor(character)), marked);
-        }
-        cursor.insertText(run, plain);
-    }
-}
-
-void MultiLineTextBox::unmarkNewText()
-{
-    QTextCharFormat format = currentCharFormat();
-    if (format.hasProperty(kStandsFor)) {
-        format.clearProperty(kStandsFor);
-        setCurrentCharFormat(format);
-    }
+    // Starts the box afresh, with nothing to undo.
+    setPlainText(ReplaceLineEnds(text));
 }
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
 {
-    unmarkNewText();
-    // Shift+Enter would put a line separator inside the line; here every
-    // Enter ends an address line.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers().testFlag(Qt::ShiftModifier)) {
-        QKeyEvent plainEnter(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                             event->text(), event->isAutoRepeat(),
-                             static_cast<quint16>(event->count()));
-        QPlainTextEdit::keyPressEvent(&plainEnter);
-        event->setAccepted(plainEnter.isAccepted());
+    // Shift+Enter would put a line separator inside the line, and so would a
+    // typed one; here each ends an address line.
+    const bool lineSeparator = event->matches(QKeySequence::InsertLineSeparator);
+    const QString text = ReplaceLineEnds(event->text());
+    if (!lineSeparator && text == event->text()) {
+        QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (lineSeparator) {
+        modifiers &= ~Qt::ShiftModifier;
+    }
+    QKeyEvent lineEnd(event->type(), event->key(), modifiers, text, event->isAutoRepeat(),
+                      static_cast<quint16>(event->count()));
+    QPlainTextEdit::keyPressEvent(&lineEnd);
+    event->setAccepted(lineEnd.isAccepted());
 }
 
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    unmarkNewText();
-    QPlainTextEdit::inputMethodEvent(event);
+    const QString commit = ReplaceLineEnds(event->commitString());
+    if (commit == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent lineEnds(event->preeditString(), event->attributes());
+    lineEnds.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&lineEnds);
+    event->setAccepted(lineEnds.isAccepted());
 }
 
 bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
@@ -156,22 +122,16 @@ bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
 {
-    if (!source->hasText()) {
-        return;
+    if (source->hasText()) {
+        insertPlainText(ReplaceLineEnds(source->text()));
+        ensureCursorVisible();
     }
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    insertExact(cursor, source->text());
-    cursor.endEditBlock();
-    setTextCursor(cursor);
-    ensureCursorVisible();
 }
 
 QMimeData* MultiLineTextBox::createMimeDataFromSelection() const
 {
-    const QTextCursor cursor = textCursor();
     auto* copied = new QMimeData;
-    copied->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
+    copied->setText(textCursor().selectedText().replace(kBlockBreak, u'\n'));
     return copied;
 }
 

@@ -55,4 +55,13 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double-click comes as this event alone. Qt would
+    // take it for another press, and its release for another click; the old
+    // toolkit's picture answers it with a double-click that nothing handles.
+    m_pressed = false;
+    event->accept();
+}
+
 }  // namespace zl::platform

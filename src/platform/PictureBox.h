@@ -7,8 +7,8 @@
 namespace zl::platform {
 
 // A picture drawn stretched over the control's rectangle. It answers the
-// mouse alone: a click is a press and a release of the left button inside it.
-// It never takes the keyboard focus.
+// mouse alone: a click is a press and a release of the left button inside it,
+// and a double-click is one click. It never takes the keyboard focus.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -19,7 +19,6 @@ public:
     // control's size on a 96 dpi screen, with the same picture at twice that
     // size beside it ("name@2x.png") for screens with more pixels.
     void setPicture(const QString& resource);
-    const QString& picture() const { return m_resource; }
 
 Q_SIGNALS:
     void clicked();
@@ -28,6 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString m_resource;

@@ -1,28 +1,58 @@
 #include "Desktop.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace {
 
-QString runTool(const QString& display, const QString& tool, const QStringList& arguments)
+void setDisplay(QProcess& process, const QString& display)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     process.setProcessEnvironment(environment);
+}
+
+// What the tool wrote, byte for byte.
+QByteArray runTool(const QString& display, const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    setDisplay(process, display);
     process.start(tool, arguments);
     process.waitForFinished(15000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return process.readAllStandardOutput();
+}
+
+// The NAME=value lines that xdotool's --shell option writes.
+QHash<QString, int> shellValues(const QString& output)
+{
+    QHash<QString, int> values;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        values.insert(line.section(QLatin1Char('='), 0, 0),
+                      line.section(QLatin1Char('='), 1).toInt());
+    }
+    return values;
 }
 
 }  // namespace
 
+Desktop::Desktop(QString display) : m_display(std::move(display))
+{
+}
+
+Desktop::~Desktop()
+{
+    endClipboardOwner();
+}
+
 QString Desktop::xdotool(const QStringList& arguments) const
 {
-    return runTool(m_display, QStringLiteral("xdotool"), arguments);
+    return QString::fromLocal8Bit(runTool(m_display, QStringLiteral("xdotool"), arguments))
+        .trimmed();
 }
 
 QStringList Desktop::windows(const QString& titlePattern) const
@@ -61,25 +91,22 @@ bool Desktop::waitUntilGone(const QString& window, int timeoutMs) const
 
 QRect Desktop::geometry(const QString& window) const
 {
-    const QString output =
-        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    for (const QString& line : output.split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QLatin1String("X="))) {
-            x = value.toInt();
-        } else if (line.startsWith(QLatin1String("Y="))) {
-            y = value.toInt();
-        } else if (line.startsWith(QLatin1String("WIDTH="))) {
-            width = value.toInt();
-        } else if (line.startsWith(QLatin1String("HEIGHT="))) {
-            height = value.toInt();
-        }
+    const QHash<QString, int> values = shellValues(
+        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}));
+    return {values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+            values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT"))};
+}
+
+QStringList Desktop::moveTo(QPoint screen) const
+{
+    // --sync would wait for ever for a pointer that is there already.
+    const QHash<QString, int> pointer =
+        shellValues(xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}));
+    if (QPoint(pointer.value(QStringLiteral("X")), pointer.value(QStringLiteral("Y"))) == screen) {
+        return {};
     }
-    return {x, y, width, height};
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+            QString::number(screen.y())};
 }
 
 void Desktop::focus(const QString& window) const
@@ -89,8 +116,14 @@ void Desktop::focus(const QString& window) const
 
 void Desktop::click(QPoint screen) const
 {
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
-             QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("1")});
+    xdotool(moveTo(screen) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::doubleClick(QPoint screen) const
+{
+    xdotool(moveTo(screen) + QStringList{QStringLiteral("click"), QStringLiteral("--repeat"),
+                                         QStringLiteral("2"), QStringLiteral("--delay"),
+                                         QStringLiteral("80"), QStringLiteral("1")});
 }
 
 void Desktop::type(const QString& text) const
@@ -107,4 +140,75 @@ void Desktop::screenshot(const QString& path) const
 {
     runTool(m_display, QStringLiteral("import"),
             {QStringLiteral("-window"), QStringLiteral("root"), path});
+}
+
+bool Desktop::setClipboard(const QString& text)
+{
+    endClipboardOwner();
+    // In the foreground (-quiet) xclip stays this object's child, to be ended
+    // here; by default it would leave for the background and outlive the test.
+    m_clipboardOwner = std::make_unique<QProcess>();
+    setDisplay(*m_clipboardOwner, m_display);
+    m_clipboardOwner->setProcessChannelMode(QProcess::MergedChannels);
+    m_clipboardOwner->start(
+        QStringLiteral("xclip"),
+        {QStringLiteral("-quiet"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+    if (!m_clipboardOwner->waitForStarted()) {
+        return false;
+    }
+    const QByteArray bytes = text.toUtf8();
+    m_clipboardOwner->write(bytes);
+    // Nothing is written before a wait, as no event loop runs here.
+    m_clipboardOwner->waitForBytesWritten();
+    m_clipboardOwner->closeWriteChannel();
+    // It owns the clipboard once it has read the text to its end.
+    const QDeadlineTimer deadline(5000);
+    while (runTool(m_display, QStringLiteral("xclip"),
+                   {QStringLiteral("-o"), QStringLiteral("-selection"),
+                    QStringLiteral("clipboard")}) != bytes) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    // The text read back just now is the first handed out.
+    return waitForClipboardHandedOut(1, 5000);
+}
+
+bool Desktop::waitUntilClipboardTaken(int timeoutMs)
+{
+    return m_clipboardOwner && waitForClipboardHandedOut(2, timeoutMs);
+}
+
+bool Desktop::waitForClipboardHandedOut(int times, int timeoutMs)
+{
+    // xclip says "Waiting for selection request number N" before the Nth
+    // request for its text; a request for the list of formats goes untold.
+    static const QRegularExpression request(QStringLiteral("request number (\\d+)"));
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        m_clipboardOwnerOutput += m_clipboardOwner->readAll();
+        int handedOut = 0;
+        for (const QRegularExpressionMatch& told :
+             request.globalMatch(QString::fromLatin1(m_clipboardOwnerOutput))) {
+            handedOut = told.captured(1).toInt() - 1;
+        }
+        if (handedOut >= times) {
+            return true;
+        }
+        if (deadline.hasExpired() || m_clipboardOwner->state() != QProcess::Running) {
+            return false;
+        }
+        m_clipboardOwner->waitForReadyRead(int(deadline.remainingTime()));
+    }
+}
+
+void Desktop::endClipboardOwner()
+{
+    if (m_clipboardOwner) {
+        m_clipboardOwner->kill();
+        m_clipboardOwner->waitForFinished();
+        m_clipboardOwner.reset();
+    }
+    m_clipboardOwnerOutput.clear();
 }

@@ -6,50 +6,7 @@
 #include <QProcess>
 #include <QThread>
 
-#include <algorithm>
-
 using namespace places;
-
-namespace {
-
-struct Coordinates {
-    double senderX, senderY, recipientX, recipientY;
-};
-
-// Checks a printed envelope against the layout: sender lines hang from the
-// sender Y 3 mm apart, centred on the sender X; recipient lines stand on the
-// recipient Y 4 mm apart, centred on the recipient X less the widest line's
-// width in the sender's 8-point type (8/10 of its printed 10-point width).
-void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
-                    const QStringList& recipient, Coordinates at)
-{
-    constexpr double kTolerance = 0.2;  // millimetres
-    EXPECT_NEAR(envelope.widthMm, 297, 0.5);
-    EXPECT_NEAR(envelope.heightMm, 210, 0.5);
-    for (qsizetype i = 0; i < sender.size(); ++i) {
-        const PrintedLine* line = envelope.line(sender.at(i));
-        ASSERT_NE(line, nullptr) << sender.at(i).toStdString();
-        EXPECT_NEAR(line->top, at.senderY + 3.0 * double(i), kTolerance)
-            << sender.at(i).toStdString();
-        EXPECT_NEAR(line->centre(), at.senderX, kTolerance) << sender.at(i).toStdString();
-    }
-    double widest = 0;
-    for (const QString& text : recipient) {
-        const PrintedLine* line = envelope.line(text);
-        ASSERT_NE(line, nullptr) << text.toStdString();
-        widest = std::max(widest, line->width() * 8 / 10);
-    }
-    const double blockTop = at.recipientY - 4.0 * double(recipient.size());
-    for (qsizetype i = 0; i < recipient.size(); ++i) {
-        const PrintedLine* line = envelope.line(recipient.at(i));
-        EXPECT_NEAR(line->top, blockTop + 4.0 * double(i), kTolerance)
-            << recipient.at(i).toStdString();
-        EXPECT_NEAR(line->centre(), at.recipientX - widest, kTolerance)
-            << recipient.at(i).toStdString();
-    }
-}
-
-}  // namespace
 
 class JourneyTest : public EndToEndTest {
 protected:

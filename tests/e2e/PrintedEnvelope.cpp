@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +47,35 @@ const PrintedLine* PrintedEnvelope::line(const QString& text) const
     const auto found = std::find_if(lines.begin(), lines.end(),
                                     [&](const PrintedLine& l) { return l.text == text; });
     return found == lines.end() ? nullptr : &*found;
+}
+
+void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
+                    const QStringList& recipient, Coordinates at)
+{
+    constexpr double kTolerance = 0.2;  // millimetres
+    EXPECT_NEAR(envelope.widthMm, 297, 0.5);
+    EXPECT_NEAR(envelope.heightMm, 210, 0.5);
+    for (qsizetype i = 0; i < sender.size(); ++i) {
+        const PrintedLine* line = envelope.line(sender.at(i));
+        ASSERT_NE(line, nullptr) << sender.at(i).toStdString();
+        EXPECT_NEAR(line->top, at.senderY + 3.0 * double(i), kTolerance)
+            << sender.at(i).toStdString();
+        EXPECT_NEAR(line->centre(), at.senderX, kTolerance) << sender.at(i).toStdString();
+    }
+    double widest = 0;
+    for (const QString& text : recipient) {
+        const PrintedLine* line = envelope.line(text);
+        ASSERT_NE(line, nullptr) << text.toStdString();
+        widest = std::max(widest, line->width() * 8 / 10);
+    }
+    const double blockTop = at.recipientY - 4.0 * double(recipient.size());
+    for (qsizetype i = 0; i < recipient.size(); ++i) {
+        const PrintedLine* line = envelope.line(recipient.at(i));
+        EXPECT_NEAR(line->top, blockTop + 4.0 * double(i), kTolerance)
+            << recipient.at(i).toStdString();
+        EXPECT_NEAR(line->centre(), at.recipientX - widest, kTolerance)
+            << recipient.at(i).toStdString();
+    }
 }
 
 QString uniqueWord()

@@ -1,8 +1,10 @@
 #include "platform/MultiLineTextBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -105,56 +107,108 @@ TEST_F(MultiLineTextBoxTest, TypedCharactersReachTheProgramExactly)
     EXPECT_EQ(m_box->blockCount(), 3);
 }
 
-struct PasteCase {
+namespace {
+
+// The lines the box shows; every text here is short enough not to wrap.
+int ShownLines(const MultiLineTextBox& box)
+{
+    int lines = 0;
+    for (QTextBlock block = box.document()->firstBlock(); block.isValid(); block = block.next()) {
+        // Lays the block out if it has not been yet.
+        box.document()->documentLayout()->blockBoundingRect(block);
+        lines += block.layout()->lineCount();
+    }
+    return lines;
+}
+
+struct LineEndCase {
     const char* name;
-    QString pasted;
-    int lines;  // on the screen
+    QString given;
+    QString text;  // as the program reads it back
+    int lines;     // on the screen
 };
 
-TEST_F(MultiLineTextBoxTest, PastedTextKeepsLoneLineEndsAsCharacters)
+// Every line end that the box would show as a line break, alone or mixed,
+// and the characters that must stay exactly as they came.
+const LineEndCase kLineEndCases[] = {
+    {"LF", QStringLiteral("Luigi Bianchi\nCorso Italia 100\n20122 Milano MI"),
+     QStringLiteral("Luigi Bianchi\r\nCorso Italia 100\r\n20122 Milano MI"), 3},
+    {"CR LF", QStringLiteral("Luigi Bianchi\r\nCorso Italia 100\r\n20122 Milano MI"),
+     QStringLiteral("Luigi Bianchi\r\nCorso Italia 100\r\n20122 Milano MI"), 3},
+    {"lone CR", QStringLiteral("Luigi Bianchi\rCorso Italia 100\r20122 Milano MI"),
+     QStringLiteral("Luigi Bianchi\r\nCorso Italia 100\r\n20122 Milano MI"), 3},
+    {"paragraph separator", QStringLiteral("Luigi\u2029Bianchi"),
+     QStringLiteral("Luigi\r\nBianchi"), 2},
+    {"line separator", QStringLiteral("Luigi\u2028Bianchi"), QStringLiteral("Luigi\r\nBianchi"), 2},
+    {"Qt's frame marks", QStringLiteral("a\ufdd0b\ufdd1c"), QStringLiteral("a\r\nb\r\nc"), 3},
+    {"mixed, each a line end of its own", QStringLiteral("a\n\rb\r\r\nc\u2028\u2029d\n"),
+     QStringLiteral("a\r\n\r\nb\r\n\r\nc\r\n\r\nd\r\n"), 8},
+    {"tabs, no-break spaces and spaces at the ends stay",
+     QStringLiteral(" \tVia\u00a0Po 2 \u00a0\n00100\u00a0Roma\t "),
+     QStringLiteral(" \tVia\u00a0Po 2 \u00a0\r\n00100\u00a0Roma\t "), 2},
+    {"control pictures, VT, FF and NEL are characters of the line",
+     QStringLiteral("a\u240ab\u240dc\u000bd\u000ce\u0085f"),
+     QStringLiteral("a\u240ab\u240dc\u000bd\u000ce\u0085f"), 1},
+};
+
+}  // namespace
+
+TEST_F(MultiLineTextBoxTest, PastedLineEndsEndLinesAndEveryOtherCharacterStays)
 {
-    const PasteCase cases[] = {
-        {"a lone LF does not split", QStringLiteral("Mario\nRossi"), 1},
-        {"nor does a lone CR", QStringLiteral("Mario\rRossi"), 1},
-        {"nor LF CR", QStringLiteral("Mario\n\rRossi"), 1},
-        {"CR LF is a new line", QStringLiteral("Mario\r\nRossi"), 2},
-        {"a CR before CR LF stays", QStringLiteral("Mario\r\r\nRossi\n"), 2},
-        {"tabs, no-break and line separators stay", QStringLiteral("\tVia\u00a0Po\u2028 2 \t"), 1},
-    };
-    for (const PasteCase& pasteCase : cases) {
-        SCOPED_TRACE(pasteCase.name);
+    for (const LineEndCase& lineEndCase : kLineEndCases) {
+        SCOPED_TRACE(lineEndCase.name);
         m_box->clear();
-        QGuiApplication::clipboard()->setText(pasteCase.pasted);
+        QGuiApplication::clipboard()->setText(lineEndCase.given);
         QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(m_box->text(), pasteCase.pasted);
-        EXPECT_EQ(m_box->blockCount(), pasteCase.lines);
+        EXPECT_EQ(m_box->text(), lineEndCase.text);
+        EXPECT_EQ(m_box->blockCount(), lineEndCase.lines);
+        EXPECT_EQ(ShownLines(*m_box), lineEndCase.lines);
     }
 }
 
-TEST_F(MultiLineTextBoxTest, TextTypedAfterALoneLineEndIsPlainText)
+TEST_F(MultiLineTextBoxTest, TextSetByTheProgramEndsLinesAsPastedTextDoes)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("a\n"));
-    QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
-    // The stand-in's own look, typed right after it, is just that character.
-    QTest::keyClick(m_box, Qt::Key_B);
-    QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key_unknown, QStringLiteral("\u240a"),
-                        Qt::NoModifier);
-    EXPECT_EQ(m_box->text(), QStringLiteral("a\nb\u240a"));
+    for (const LineEndCase& lineEndCase : kLineEndCases) {
+        SCOPED_TRACE(lineEndCase.name);
+        QTest::keyClicks(m_box, QStringLiteral("typed"));
+        m_box->setText(lineEndCase.given);
+        EXPECT_EQ(m_box->text(), lineEndCase.text);
+        EXPECT_EQ(m_box->blockCount(), lineEndCase.lines);
+        EXPECT_EQ(ShownLines(*m_box), lineEndCase.lines);
+        EXPECT_FALSE(m_box->document()->isUndoAvailable());
+    }
 }
 
-TEST_F(MultiLineTextBoxTest, SetTextAndCopyKeepEveryCharacter)
+TEST_F(MultiLineTextBoxTest, TypedOrComposedLineEndsEndALine)
 {
-    const QString text = QStringLiteral("uno\ndue\r\n\rtre\u00a0\r\n");
-    m_box->setText(text);
-    EXPECT_EQ(m_box->text(), text);
-    EXPECT_EQ(m_box->blockCount(), 3);
-    EXPECT_FALSE(m_box->document()->isUndoAvailable());
+    // Keyboards and input methods can bring the separators themselves.
+    QTest::keyClicks(m_box, QStringLiteral("a"));
+    QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key_unknown, QStringLiteral("\u2028"),
+                        Qt::NoModifier);
+    QTest::keyClicks(m_box, QStringLiteral("b"));
+    QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key_unknown, QStringLiteral("\u2029"),
+                        Qt::NoModifier);
+    // The control pictures once used for lone line ends are plain characters.
+    QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key_unknown, QStringLiteral("\u240a"),
+                        Qt::NoModifier);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("c\u2028d\ne"));
+    QApplication::sendEvent(m_box, &composed);
 
-    // Copied out with CR LF between lines, so it pastes back as the same lines.
+    EXPECT_EQ(m_box->text(), QStringLiteral("a\r\nb\r\n\u240ac\r\nd\r\ne"));
+    EXPECT_EQ(ShownLines(*m_box), 5);
+}
+
+TEST_F(MultiLineTextBoxTest, CopiedLinesEndWithLfAndPasteBackAsTheSameLines)
+{
+    const QString text = QStringLiteral("uno\r\ndue \u00a0\r\n\r\n\ttre\r\n");
+    m_box->setText(text);
+
     m_box->selectAll();
     QTest::keyClick(m_box, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("uno\ndue \u00a0\n\n\ttre\n"));
     QTest::keyClick(m_box, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(m_box->text(), text + text);
+    EXPECT_EQ(m_box->blockCount(), 9);
 }
