@@ -10,7 +10,7 @@
 
 namespace {
 
-void setDisplay(QProcess& process, const QString& display)
+void SetDisplay(QProcess& process, const QString& display)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
@@ -18,17 +18,17 @@ void setDisplay(QProcess& process, const QString& display)
 }
 
 // What the tool wrote, byte for byte.
-QByteArray runTool(const QString& display, const QString& tool, const QStringList& arguments)
+QByteArray RunTool(const QString& display, const QString& tool, const QStringList& arguments)
 {
     QProcess process;
-    setDisplay(process, display);
+    SetDisplay(process, display);
     process.start(tool, arguments);
     process.waitForFinished(15000);
     return process.readAllStandardOutput();
 }
 
 // The NAME=value lines that xdotool's --shell option writes.
-QHash<QString, int> shellValues(const QString& output)
+QHash<QString, int> ShellValues(const QString& output)
 {
     QHash<QString, int> values;
     for (const QString& line : output.split(QLatin1Char('\n'))) {
@@ -51,7 +51,7 @@ Desktop::~Desktop()
 
 QString Desktop::xdotool(const QStringList& arguments) const
 {
-    return QString::fromLocal8Bit(runTool(m_display, QStringLiteral("xdotool"), arguments))
+    return QString::fromLocal8Bit(RunTool(m_display, QStringLiteral("xdotool"), arguments))
         .trimmed();
 }
 
@@ -91,7 +91,7 @@ bool Desktop::waitUntilGone(const QString& window, int timeoutMs) const
 
 QRect Desktop::geometry(const QString& window) const
 {
-    const QHash<QString, int> values = shellValues(
+    const QHash<QString, int> values = ShellValues(
         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}));
     return {values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
             values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT"))};
@@ -101,7 +101,7 @@ QStringList Desktop::moveTo(QPoint screen) const
 {
     // --sync would wait for ever for a pointer that is there already.
     const QHash<QString, int> pointer =
-        shellValues(xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}));
+        ShellValues(xdotool({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}));
     if (QPoint(pointer.value(QStringLiteral("X")), pointer.value(QStringLiteral("Y"))) == screen) {
         return {};
     }
@@ -138,7 +138,7 @@ void Desktop::key(const QString& keys) const
 
 void Desktop::screenshot(const QString& path) const
 {
-    runTool(m_display, QStringLiteral("import"),
+    RunTool(m_display, QStringLiteral("import"),
             {QStringLiteral("-window"), QStringLiteral("root"), path});
 }
 
@@ -148,7 +148,7 @@ bool Desktop::setClipboard(const QString& text)
     // In the foreground (-quiet) xclip stays this object's child, to be ended
     // here; by default it would leave for the background and outlive the test.
     m_clipboardOwner = std::make_unique<QProcess>();
-    setDisplay(*m_clipboardOwner, m_display);
+    SetDisplay(*m_clipboardOwner, m_display);
     m_clipboardOwner->setProcessChannelMode(QProcess::MergedChannels);
     m_clipboardOwner->start(
         QStringLiteral("xclip"),
@@ -163,7 +163,7 @@ bool Desktop::setClipboard(const QString& text)
     m_clipboardOwner->closeWriteChannel();
     // It owns the clipboard once it has read the text to its end.
     const QDeadlineTimer deadline(5000);
-    while (runTool(m_display, QStringLiteral("xclip"),
+    while (RunTool(m_display, QStringLiteral("xclip"),
                    {QStringLiteral("-o"), QStringLiteral("-selection"),
                     QStringLiteral("clipboard")}) != bytes) {
         if (deadline.hasExpired()) {

@@ -15,7 +15,7 @@ const QString kMainTitle = QStringLiteral("^Zelvo e Lettere$");
 constexpr double kPixelsPerTwip = 1 / 15.0;
 const QSize kMainWindowPixels(663, 336);
 
-int pixels(int twips)
+int Pixels(int twips)
 {
     return int(std::lround(twips * kPixelsPerTwip));
 }
@@ -121,13 +121,13 @@ void EndToEndTest::dismissReport(const QString& report) const
 QPoint EndToEndTest::at(const QString& window, TwipRect control) const
 {
     const QRect area = m_desktop.geometry(window);
-    return area.topLeft() + QPoint(pixels(control.left) + pixels(control.width) / 2,
-                                   pixels(control.top) + pixels(control.height) / 2);
+    return area.topLeft() + QPoint(Pixels(control.left) + Pixels(control.width) / 2,
+                                   Pixels(control.top) + Pixels(control.height) / 2);
 }
 
 QPoint EndToEndTest::atLeftOf(const QString& window, TwipRect control) const
 {
-    return at(window, control) - QPoint(pixels(control.width) / 2 - pixels(150), 0);
+    return at(window, control) - QPoint(Pixels(control.width) / 2 - Pixels(150), 0);
 }
 
 void EndToEndTest::click(const QString& window, TwipRect control) const

@@ -31,7 +31,7 @@ protected:
     // report, after which the program carries on with the address as typed.
     void expectPrintReported(const QString& main, const QString& expectedInReport)
     {
-        const QString word = uniqueWord();
+        const QString word = UniqueWord();
         typeInto(main, kSenderBox, word + QStringLiteral(" Rossi"));
         click(main, kPrintButton);
         const QString report = waitForReport();
@@ -42,7 +42,7 @@ protected:
             << m_program->errors().toStdString();
         dismissReport(report);
 
-        EXPECT_FALSE(waitForPrintedEnvelope(word, kNothingLandsMs).has_value()) << "a job landed";
+        EXPECT_FALSE(WaitForPrintedEnvelope(word, kNothingLandsMs).has_value()) << "a job landed";
         EXPECT_TRUE(m_program->isRunning());
         EXPECT_FALSE(mainWindow().isEmpty()) << "the main window stays";
     }
@@ -228,7 +228,7 @@ TEST_F(FaultTest, CloseDuringAPrintWaitsForTheJobToEndWithinTheBound)
     environment.cupsServer = silent.address();
     const QString main = startAndWaitForMainWindow(environment);
     ASSERT_FALSE(main.isEmpty());
-    typeInto(main, kSenderBox, uniqueWord());
+    typeInto(main, kSenderBox, UniqueWord());
 
     QElapsedTimer clock;
     clock.start();
@@ -299,10 +299,10 @@ TEST_F(FaultTest, ReadOnlySettingsOnTornaAreReportedAndTheTypedValueIsUsedWithTh
         screenshot(QStringLiteral("back"));
 
         m_desktop.focus(main);
-        const QString word = uniqueWord();
+        const QString word = UniqueWord();
         typeInto(main, kSenderBox, word);
         click(main, kPrintButton);
-        const auto envelope = waitForPrintedEnvelope(word);
+        const auto envelope = WaitForPrintedEnvelope(word);
         ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
         ASSERT_NE(envelope->line(word), nullptr);
         EXPECT_NEAR(envelope->line(word)->centre(), 99, 0.2) << "printed at the typed sender X";

@@ -19,7 +19,7 @@ protected:
     std::optional<PrintedEnvelope> print(const QString& main, const QString& word)
     {
         click(main, kPrintButton);
-        return waitForPrintedEnvelope(word);
+        return WaitForPrintedEnvelope(word);
     }
 
     void closeWithTheCloseButton(const QString& main)
@@ -37,7 +37,7 @@ TEST_F(JourneyTest, FirstStartWritesTheFactorySettingsAndPrintsATypedEnvelope)
     ASSERT_FALSE(main.isEmpty());
     EXPECT_EQ(settingsBytes(), kFactorySettings);
 
-    const QString word = uniqueWord();
+    const QString word = UniqueWord();
     const QStringList sender{word + QStringLiteral(" Rossi"), QStringLiteral("Via Roma 1"),
                              QStringLiteral("00100 Roma RM")};
     const QStringList recipient{QStringLiteral("Anna Verdi"), QStringLiteral("Corso Italia 22"),
@@ -48,7 +48,7 @@ TEST_F(JourneyTest, FirstStartWritesTheFactorySettingsAndPrintsATypedEnvelope)
     const auto envelope = print(main, word);
     ASSERT_TRUE(envelope.has_value())
         << "no job landed; the program said: " << m_program->errors().toStdString();
-    expectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
+    ExpectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
     EXPECT_TRUE(m_program->isRunning());
 
     closeWithTheCloseButton(main);
@@ -75,24 +75,24 @@ TEST_F(JourneyTest, SetupChangesACoordinateAndTheFormatAndARestartKeepsOnlyTheCo
     EXPECT_TRUE(m_desktop.waitUntilGone(*setup));
     EXPECT_EQ(settingsBytes(), QByteArray(kFactorySettings).replace("160\r\n", "150\r\n"));
 
-    const QString word = uniqueWord();
+    const QString word = UniqueWord();
     const QStringList sender{word, QStringLiteral("Via Po 3")};
     const QStringList recipient{QStringLiteral("Luca Neri"), QStringLiteral("10100 Torino TO")};
     typeAddresses(main, sender, recipient);
     auto envelope = print(main, word);
     ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
-    expectPlacedAt(*envelope, sender, recipient, {150, 50, 295, 145});
+    ExpectPlacedAt(*envelope, sender, recipient, {150, 50, 295, 145});
     closeWithTheCloseButton(main);
 
     // A new start reads the saved coordinate and begins with "11 x 23".
     main = startAndWaitForMainWindow();
     ASSERT_FALSE(main.isEmpty());
     EXPECT_EQ(settingsBytes(), QByteArray(kFactorySettings).replace("160\r\n", "150\r\n"));
-    const QString secondWord = uniqueWord();
+    const QString secondWord = UniqueWord();
     typeAddresses(main, {secondWord}, recipient);
     envelope = print(main, secondWord);
     ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
-    expectPlacedAt(*envelope, {secondWord}, recipient, {90, 55, 295, 145});
+    ExpectPlacedAt(*envelope, {secondWord}, recipient, {90, 55, 295, 145});
 
     click(main, kSetupButton);
     ASSERT_TRUE(m_desktop.waitForWindow(QStringLiteral("^Setup$")).has_value());
@@ -103,7 +103,7 @@ TEST_F(JourneyTest, InfoWindowBlinksAndEscBringsBackTheMainWindowWithItsAddresse
 {
     QString main = startAndWaitForMainWindow();
     ASSERT_FALSE(main.isEmpty());
-    const QString word = uniqueWord();
+    const QString word = UniqueWord();
     const QStringList sender{word};
     const QStringList recipient{QStringLiteral("Sara Bruni"), QStringLiteral("90100 Palermo PA")};
     typeAddresses(main, sender, recipient);
@@ -139,7 +139,7 @@ TEST_F(JourneyTest, InfoWindowBlinksAndEscBringsBackTheMainWindowWithItsAddresse
     m_desktop.focus(main);
     const auto envelope = print(main, word);
     ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
-    expectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
+    ExpectPlacedAt(*envelope, sender, recipient, {90, 55, 295, 145});
 }
 
 TEST_F(JourneyTest, ThePrintSystemIsLoadedAtTheFirstPrintOnly)
@@ -151,7 +151,7 @@ TEST_F(JourneyTest, ThePrintSystemIsLoadedAtTheFirstPrintOnly)
     EXPECT_FALSE(atStart.contains(QStringLiteral("libcups"))) << "CUPS is loaded at start";
     EXPECT_FALSE(atStart.contains(QStringLiteral("libzl-cups")));
 
-    const QString word = uniqueWord();
+    const QString word = UniqueWord();
     typeAddresses(main, {word}, {QStringLiteral("Carla Gialli"), QStringLiteral("40100 Bologna")});
     ASSERT_TRUE(print(main, word).has_value()) << m_program->errors().toStdString();
     const QString afterPrint = m_program->mappedFiles();
@@ -174,7 +174,7 @@ TEST_F(JourneyTest, TheInstalledProgramFindsItsPrintModuleAndPrints)
     environment.program = prefix + QStringLiteral("/" ZL_INSTALLED_PROGRAM);
     const QString main = startAndWaitForMainWindow(environment);
     ASSERT_FALSE(main.isEmpty());
-    const QString word = uniqueWord();
+    const QString word = UniqueWord();
     typeAddresses(main, {word}, {QStringLiteral("Elena Blu"), QStringLiteral("50100 Firenze FI")});
     ASSERT_TRUE(print(main, word).has_value()) << m_program->errors().toStdString();
     // The module installed with it, not the build tree's.

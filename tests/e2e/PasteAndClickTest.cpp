@@ -52,7 +52,7 @@ TEST_F(PasteAndClickTest, AddressesPastedFromAnotherProgramPrintLineByLine)
     };
     for (const LineEndCase& lineEndCase : cases) {
         SCOPED_TRACE(lineEndCase.name);
-        const QString word = uniqueWord();
+        const QString word = UniqueWord();
         const QStringList sender{word + QStringLiteral(" Bianchi"),
                                  QStringLiteral("Corso Italia 100")};
         // The no-break space counts in the line's width: the printed text
@@ -66,9 +66,9 @@ TEST_F(PasteAndClickTest, AddressesPastedFromAnotherProgramPrintLineByLine)
         screenshot(QStringLiteral("pasted-%1").arg(QLatin1String(lineEndCase.name)));
 
         click(main, kPrintButton);
-        const auto envelope = waitForPrintedEnvelope(word);
+        const auto envelope = WaitForPrintedEnvelope(word);
         ASSERT_TRUE(envelope.has_value()) << m_program->errors().toStdString();
-        expectPlacedAt(*envelope, sender, recipient, kFactoryPlaces);
+        ExpectPlacedAt(*envelope, sender, recipient, kFactoryPlaces);
         // pdftotext leaves the no-break space out of the printed word.
         const PrintedLine* last = envelope->line(QStringLiteral("20122 Milano MI"));
         ASSERT_NE(last, nullptr);
@@ -81,11 +81,11 @@ TEST_F(PasteAndClickTest, ADoubleClickOnThePrintPicturePrintsOneEnvelope)
 {
     const QString main = startAndWaitForMainWindow();
     ASSERT_FALSE(main.isEmpty());
-    const QString word = uniqueWord();
+    const QString word = UniqueWord();
     typeInto(main, kSenderBox, word);
 
     m_desktop.doubleClick(at(main, kPrintButton));
-    const auto first = waitForPrintedEnvelope(word);
+    const auto first = WaitForPrintedEnvelope(word);
     ASSERT_TRUE(first.has_value()) << m_program->errors().toStdString();
     EXPECT_FALSE(WaitForJobCarrying(word, kNoSecondJobMs, {first->file}).has_value())
         << "a second envelope was printed";
@@ -95,11 +95,11 @@ TEST_F(PasteAndClickTest, TwoClicksFurtherApartThanADoubleClickPrintTwoEnvelopes
 {
     const QString main = startAndWaitForMainWindow();
     ASSERT_FALSE(main.isEmpty());
-    const QString word = uniqueWord();
+    const QString word = UniqueWord();
     typeInto(main, kSenderBox, word);
 
     click(main, kPrintButton);
-    const auto first = waitForPrintedEnvelope(word);
+    const auto first = WaitForPrintedEnvelope(word);
     ASSERT_TRUE(first.has_value()) << m_program->errors().toStdString();
     QThread::msleep(kBeyondDoubleClickMs);
     click(main, kPrintButton);

@@ -12,7 +12,7 @@
 
 namespace {
 
-PrintedEnvelope readEnvelope(const QString& file, const pdf::Page& page)
+PrintedEnvelope ReadEnvelope(const QString& file, const pdf::Page& page)
 {
     PrintedEnvelope envelope{
         file, page.width * pdf::kMillimetresPerPoint, page.height * pdf::kMillimetresPerPoint, {}};
@@ -49,7 +49,7 @@ const PrintedLine* PrintedEnvelope::line(const QString& text) const
     return found == lines.end() ? nullptr : &*found;
 }
 
-void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
+void ExpectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
                     const QStringList& recipient, Coordinates at)
 {
     constexpr double kTolerance = 0.2;  // millimetres
@@ -78,17 +78,17 @@ void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
     }
 }
 
-QString uniqueWord()
+QString UniqueWord()
 {
     return QStringLiteral("Z%1").arg(QRandomGenerator::global()->generate(), 8, 16,
                                      QLatin1Char('0'));
 }
 
-std::optional<PrintedEnvelope> waitForPrintedEnvelope(const QString& word, int timeoutMs)
+std::optional<PrintedEnvelope> WaitForPrintedEnvelope(const QString& word, int timeoutMs)
 {
     const std::optional<LandedPage> landed = WaitForJobCarrying(word, timeoutMs);
     if (!landed) {
         return std::nullopt;
     }
-    return readEnvelope(landed->path, landed->page);
+    return ReadEnvelope(landed->path, landed->page);
 }

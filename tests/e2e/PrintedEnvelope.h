@@ -35,10 +35,10 @@ struct Coordinates {
 // sender Y 3 mm apart, centred on the sender X; recipient lines stand on the
 // recipient Y 4 mm apart, centred on the recipient X less the widest line's
 // width in the sender's 8-point type (8/10 of its printed 10-point width).
-void expectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
+void ExpectPlacedAt(const PrintedEnvelope& envelope, const QStringList& sender,
                     const QStringList& recipient, Coordinates at);
 
 // Waits for a landed job holding the given word and reads it back.
-std::optional<PrintedEnvelope> waitForPrintedEnvelope(const QString& word, int timeoutMs = 15000);
+std::optional<PrintedEnvelope> WaitForPrintedEnvelope(const QString& word, int timeoutMs = 15000);
 // A word that tells one test's printed job apart from every other's.
-QString uniqueWord();
+QString UniqueWord();

@@ -9,7 +9,7 @@ constexpr int kAttempts = 3;
 
 // Whether a client can open the display: a server that announced itself may
 // still be lost to a race with another one starting beside it.
-bool acceptsClients(const QString& display)
+bool AcceptsClients(const QString& display)
 {
     QProcess probe;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -59,7 +59,7 @@ bool XvfbServer::start()
         return false;
     }
     const QString display = QLatin1Char(':') + QString::fromLatin1(number);
-    if (!acceptsClients(display)) {
+    if (!AcceptsClients(display)) {
         return false;
     }
     m_display = display;

@@ -1,4 +1,5 @@
 #include "platform/MultiLineTextBox.h"
+#include "support/QStringPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

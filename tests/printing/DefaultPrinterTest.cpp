@@ -2,6 +2,7 @@
 
 #include "support/LandedJobs.h"
 #include "support/MisbehavingServer.h"
+#include "support/QStringPrinter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/StallingProxy.h"
 

@@ -8,6 +8,7 @@
 #include "support/MessageBoxWatcher.h"
 #include "support/MisbehavingServer.h"
 #include "support/PdfReadback.h"
+#include "support/QStringPrinter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/SilentListener.h"
 #include "windows/Form2.h"
@@ -100,6 +101,12 @@ protected:
         form().Text1()(1)->setText(m_recipient.join(u"\r\n"_s));
     }
 
+    void TearDown() override
+    {
+        EXPECT_EQ(m_unexpectedReports.count(), 0)
+            << m_unexpectedReports.texts().join(u'\n').toStdString();
+    }
+
     static QString userOptionsPath() { return s_home->filePath(u".cups/lpoptions"_s); }
 
     static Form1& form() { return *s_form; }
@@ -139,6 +146,9 @@ protected:
     static std::unique_ptr<QTemporaryDir> s_home;
     static std::vector<std::unique_ptr<ScopedEnvironment>> s_environment;
     static std::unique_ptr<Form1> s_form;
+    // A report that no test waits for is closed, and fails the test, rather
+    // than holding it for ever.
+    MessageBoxWatcher m_unexpectedReports;
     QString m_token;
     QStringList m_sender;
     QStringList m_recipient;
