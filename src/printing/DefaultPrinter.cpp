@@ -13,7 +13,8 @@ namespace zl::printing {
 
 namespace {
 
-// Beyond the bound: the last wait period, and loading the module.
+// Beyond the bound: loading the module, and the job's end once the print
+// system's connection is cut at the deadline.
 constexpr std::chrono::milliseconds kGrace = std::chrono::seconds(2);
 
 // The job, on the worker thread: the error message, or empty.

@@ -8,12 +8,10 @@
 #include "core/SettingsFile.h"
 #include "core/SystemDirectory.h"
 #include "frm_info.h"
-#include "printing/DefaultPrinter.h"
 #include "platform/ErrorReport.h"
 #include "platform/Label.h"
 #include "platform/LineControl.h"
 #include "platform/MultiLineTextBox.h"
-#include "printing/PdfPage.h"
 #include "platform/PictureBox.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
@@ -21,6 +19,8 @@
 #include "platform/ShapeControl.h"
 #include "platform/Twips.h"
 #include "platform/WindowSettings.h"
+#include "printing/DefaultPrinter.h"
+#include "printing/PdfPage.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

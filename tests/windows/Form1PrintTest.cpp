@@ -12,6 +12,7 @@
 #include "support/ScopedEnvironment.h"
 #include "support/SilentListener.h"
 #include "windows/Form2.h"
+#include "windows/SuiteMainWindow.h"
 
 #include <QCursor>
 #include <QDir>
@@ -55,39 +56,29 @@ constexpr int kPrintEndMs = 15000;
 // of its own.
 class Form1PrintTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = qgetenv("CUPS_SERVER");
-        s_settings = std::make_unique<QTemporaryDir>();
-        s_home = std::make_unique<QTemporaryDir>();
-        s_environment.push_back(std::make_unique<ScopedEnvironment>(
-            "XDG_CONFIG_HOME", QFile::encodeName(s_settings->path())));
-        // The user's options file is the suite's.
-        s_environment.push_back(
-            std::make_unique<ScopedEnvironment>("HOME", QFile::encodeName(s_home->path())));
-        // The user's own choice of printer stays out; a test may pick another.
-        s_environment.push_back(std::make_unique<ScopedEnvironment>("PRINTER", std::nullopt));
-        s_environment.push_back(std::make_unique<ScopedEnvironment>("LPDEST", std::nullopt));
-        s_environment.push_back(std::make_unique<ScopedEnvironment>("CUPS_SERVER", s_server));
-        s_form = std::make_unique<Form1>();
-    }
-    static void TearDownTestSuite()
-    {
-        s_form.reset();
-        // Put back in the opposite order of setting.
-        while (!s_environment.empty()) {
-            s_environment.pop_back();
-        }
-        s_home.reset();
-        s_settings.reset();
-    }
+    // What the suite's prints run in, made in this order and undone in the
+    // other: a home of its own, whose options file is the user's; the user's
+    // own choice of printer left out (a test may pick another); CUPS_SERVER
+    // as ctest set it; then the one main window.
+    struct Suite {
+        QByteArray server = qgetenv("CUPS_SERVER");
+        QTemporaryDir home;
+        ScopedEnvironment homeVariable{"HOME", QFile::encodeName(home.path())};
+        ScopedEnvironment printer{"PRINTER", std::nullopt};
+        ScopedEnvironment lpdest{"LPDEST", std::nullopt};
+        ScopedEnvironment serverVariable{"CUPS_SERVER", server};
+        SuiteMainWindow main;
+    };
+
+    static void SetUpTestSuite() { s_suite = std::make_unique<Suite>(); }
+    static void TearDownTestSuite() { s_suite.reset(); }
 
     void SetUp() override
     {
         ASSERT_FALSE(LandedJobsFolder().isEmpty()) << "run by ctest, which starts the print system";
         // Whatever the last test chose, the raw default queue again.
         qunsetenv("PRINTER");
-        qputenv("CUPS_SERVER", s_server);
+        qputenv("CUPS_SERVER", s_suite->server);
         QFile::remove(userOptionsPath());
         form().showNormal();
 
@@ -107,9 +98,9 @@ protected:
             << m_unexpectedReports.texts().join(u'\n').toStdString();
     }
 
-    static QString userOptionsPath() { return s_home->filePath(u".cups/lpoptions"_s); }
+    static QString userOptionsPath() { return s_suite->home.filePath(u".cups/lpoptions"_s); }
 
-    static Form1& form() { return *s_form; }
+    static Form1& form() { return s_suite->main.form(); }
 
     static void clickPrint() { QTest::mouseClick(form().Image2()(Form1::Print), Qt::LeftButton); }
 
@@ -141,11 +132,7 @@ protected:
         return job->page.words;
     }
 
-    static QByteArray s_server;
-    static std::unique_ptr<QTemporaryDir> s_settings;
-    static std::unique_ptr<QTemporaryDir> s_home;
-    static std::vector<std::unique_ptr<ScopedEnvironment>> s_environment;
-    static std::unique_ptr<Form1> s_form;
+    static std::unique_ptr<Suite> s_suite;
     // A report that no test waits for is closed, and fails the test, rather
     // than holding it for ever.
     MessageBoxWatcher m_unexpectedReports;
@@ -154,11 +141,7 @@ protected:
     QStringList m_recipient;
 };
 
-QByteArray Form1PrintTest::s_server;
-std::unique_ptr<QTemporaryDir> Form1PrintTest::s_settings;
-std::unique_ptr<QTemporaryDir> Form1PrintTest::s_home;
-std::vector<std::unique_ptr<ScopedEnvironment>> Form1PrintTest::s_environment;
-std::unique_ptr<Form1> Form1PrintTest::s_form;
+std::unique_ptr<Form1PrintTest::Suite> Form1PrintTest::s_suite;
 
 struct Place {
     double x;
@@ -316,7 +299,7 @@ TEST_F(Form1PrintTest, APrinterSetToTwoUpAndMirroredGetsTheEnvelopeAsTheRawQueue
     // A queue whose own defaults put two pages on a sheet and mirror them,
     // and the user's options on top: two-up, turned upside down, another
     // paper, a turned page.
-    ASSERT_TRUE(QDir(s_home->path()).mkpath(u".cups"_s));
+    ASSERT_TRUE(QDir(s_suite->home.path()).mkpath(u".cups"_s));
     QFile options(userOptionsPath());
     ASSERT_TRUE(options.open(QIODevice::WriteOnly));
     options.write("Dest Due number-up=2 orientation-requested=6 PageSize=Letter landscape\n");
@@ -429,7 +412,7 @@ TEST_P(Form1NeverAnsweringTest, IsReportedInTimeAndTheWindowGoesOnMeanwhile)
     expectAddressesAsTyped();
 
     // The program goes on: with the print system back, the next print works.
-    qputenv("CUPS_SERVER", s_server);
+    qputenv("CUPS_SERVER", s_suite->server);
     ASSERT_TRUE(clickPrintAndWait());
     EXPECT_FALSE(landedWords(10000).empty());
 }
@@ -465,7 +448,7 @@ TEST_F(Form1PrintTest, AnEndlessAnswerIsCutShortAndReportedAndTheNextPrintWorks)
     const PaintCounter paints(form());
     form().update();
     EXPECT_TRUE(QTest::qWaitFor([&paints] { return paints.count() > 0; }, 5000));
-    qputenv("CUPS_SERVER", s_server);
+    qputenv("CUPS_SERVER", s_suite->server);
     ASSERT_TRUE(clickPrintAndWait());
     EXPECT_FALSE(landedWords(10000).empty());
 }
@@ -503,7 +486,7 @@ TEST_F(Form1PrintTest, AFailedPrintIsReportedSendsNothingAndKeepsTheAddresses)
         EXPECT_TRUE(form().isVisible()) << failure.name;
         expectAddressesAsTyped();
 
-        qputenv("CUPS_SERVER", s_server);
+        qputenv("CUPS_SERVER", s_suite->server);
         qunsetenv("PRINTER");
         if (form().settings().texts[0] != u"90"_s) {
             setSenderX(u"90"_s);

@@ -4,12 +4,10 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
-#include "support/ScopedEnvironment.h"
+#include "windows/SuiteMainWindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -25,21 +23,8 @@ using zl::platform::TwipsToPixels;
 // type, minimise or hide it.
 class Form1Test : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // Loading the main window loads the settings file: a folder of the
-        // suite's own keeps the user's file out of reach.
-        s_config = std::make_unique<QTemporaryDir>();
-        s_configHome = std::make_unique<ScopedEnvironment>("XDG_CONFIG_HOME",
-                                                           QFile::encodeName(s_config->path()));
-        s_form = std::make_unique<Form1>();
-    }
-    static void TearDownTestSuite()
-    {
-        s_form.reset();
-        s_configHome.reset();
-        s_config.reset();
-    }
+    static void SetUpTestSuite() { s_main = std::make_unique<SuiteMainWindow>(); }
+    static void TearDownTestSuite() { s_main.reset(); }
 
     void SetUp() override
     {
@@ -50,7 +35,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
     }
 
-    static Form1& form() { return *s_form; }
+    static Form1& form() { return s_main->form(); }
     template <typename T = QWidget>
     static T* child(const char* name)
     {
@@ -67,14 +52,10 @@ protected:
         return QCoreApplication::exec();
     }
 
-    static std::unique_ptr<QTemporaryDir> s_config;
-    static std::unique_ptr<ScopedEnvironment> s_configHome;
-    static std::unique_ptr<Form1> s_form;
+    static std::unique_ptr<SuiteMainWindow> s_main;
 };
 
-std::unique_ptr<QTemporaryDir> Form1Test::s_config;
-std::unique_ptr<ScopedEnvironment> Form1Test::s_configHome;
-std::unique_ptr<Form1> Form1Test::s_form;
+std::unique_ptr<SuiteMainWindow> Form1Test::s_main;
 
 TEST_F(Form1Test, WindowIsABorderlessEnvelopeOfItsTwipSize)
 {

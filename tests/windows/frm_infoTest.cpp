@@ -4,19 +4,17 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "support/ControlPlaces.h"
-#include "support/ScopedEnvironment.h"
 #include "windows/Form1.h"
+#include "windows/SuiteMainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -379,21 +377,8 @@ INSTANTIATE_TEST_SUITE_P(AnyModifier, InfoWindowEscTest,
 // The info window as the program opens it: from the main window's info button.
 class InfoFromMainWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The main window reads its settings from the configuration folder:
-        // one of this run's own, never the user's.
-        s_config = std::make_unique<QTemporaryDir>();
-        s_configHome = std::make_unique<ScopedEnvironment>("XDG_CONFIG_HOME",
-                                                           QFile::encodeName(s_config->path()));
-        s_form = std::make_unique<Form1>();
-    }
-    static void TearDownTestSuite()
-    {
-        s_form.reset();
-        s_configHome.reset();
-        s_config.reset();
-    }
+    static void SetUpTestSuite() { s_main = std::make_unique<SuiteMainWindow>(); }
+    static void TearDownTestSuite() { s_main.reset(); }
 
     void SetUp() override
     {
@@ -426,16 +411,12 @@ protected:
         return shown;
     }
 
-    static Form1& form() { return *s_form; }
+    static Form1& form() { return s_main->form(); }
 
-    static std::unique_ptr<QTemporaryDir> s_config;
-    static std::unique_ptr<ScopedEnvironment> s_configHome;
-    static std::unique_ptr<Form1> s_form;
+    static std::unique_ptr<SuiteMainWindow> s_main;
 };
 
-std::unique_ptr<QTemporaryDir> InfoFromMainWindowTest::s_config;
-std::unique_ptr<ScopedEnvironment> InfoFromMainWindowTest::s_configHome;
-std::unique_ptr<Form1> InfoFromMainWindowTest::s_form;
+std::unique_ptr<SuiteMainWindow> InfoFromMainWindowTest::s_main;
 
 TEST_F(InfoFromMainWindowTest, InfoButtonSwapsTheMainWindowForTheCredits)
 {

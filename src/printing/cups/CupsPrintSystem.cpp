@@ -68,13 +68,18 @@ QString NotAnswering(const QString& why)
     return QStringLiteral("Il sistema di stampa non risponde: %1").arg(why);
 }
 
+QString NoAnswerInTime(const PrintServer& server)
+{
+    return NotAnswering(QStringLiteral("«%1» non ha dato risposta in tempo.").arg(server.name()));
+}
+
 // The report of a request that got no proper answer.
 QString Unanswered(const PrintServer& server, const IppReply& reply)
 {
     const QString name = server.name();
     switch (reply.outcome) {
         case IppReply::Outcome::NoAnswerInTime:
-            return NotAnswering(QStringLiteral("«%1» non ha dato risposta in tempo.").arg(name));
+            return NoAnswerInTime(server);
         case IppReply::Outcome::ConnectionLost:
             return NotAnswering(QStringLiteral("«%1» ha interrotto la connessione.").arg(name));
         case IppReply::Outcome::TooLong:

@@ -143,10 +143,7 @@ IppReply PrintServerConnection::send(const IppMessage& request, const char* reso
     char buffer[16384];
     for (;;) {
         const ssize_t count = httpRead2(m_connection, buffer, sizeof buffer);
-        if (m_guard.hasCut()) {
-            return failed();
-        }
-        if (count < 0) {
+        if (count < 0 || m_guard.hasCut()) {
             return failed();
         }
         if (count == 0) {
